@@ -1,2 +1,50 @@
+"""Writes each skeleton of each rig in assets/skeletons/ as NAME.json, NAME.atlas and NAME.atlas.png."""
+import functools
+import json
+import math
+
+from PIL import Image
+
+from .job import ASSETS, Job, fingerprint
+from .rigs import read_rig
+
+PADDING = 2
+
+
+def all_skeletons():
+    return [skeleton for rig in sorted((ASSETS / "skeletons").rglob("*.toml")) for skeleton in read_rig(rig)]
+
+
+def pack(images):
+    """Lays the images in rows, tallest first, on a roughly square page. Returns the page and their places."""
+    area = sum((image.width + PADDING) * (image.height + PADDING) for image in images.values())
+    width = max(math.isqrt(area), *(image.width for image in images.values())) + 2 * PADDING
+    places, left, top, bottom = {}, PADDING, PADDING, PADDING
+    for name, image in sorted(images.items(), key=lambda item: -item[1].height):
+        if left + image.width + PADDING > width:
+            left, top = PADDING, bottom
+        places[name] = [left, top, image.width, image.height]
+        left += image.width + PADDING
+        bottom = max(bottom, top + image.height + PADDING)
+    page = Image.new("RGBA", (width, bottom))
+    for name, place in places.items():
+        page.paste(images[name], tuple(place[:2]))
+    return page, places
+
+
+def file_names(skeleton):
+    return tuple(skeleton.name + suffix for suffix in (".json", ".atlas", ".atlas.png"))
+
+
+def write(skeleton, out):
+    description, atlas, image = file_names(skeleton)
+    data, images = skeleton.cut()
+    page, places = pack(images)
+    page.save(out / image)
+    (out / atlas).write_text(json.dumps({"image": image, "pictures": places}))
+    (out / description).write_text(json.dumps(data))
+
+
 def jobs():
-    return []
+    return [Job(skeleton.source, file_names(skeleton), fingerprint(skeleton), functools.partial(write, skeleton))
+            for skeleton in all_skeletons()]
