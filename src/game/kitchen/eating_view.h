@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/shell/level_screen.h"
+
+namespace game {
+
+/// Not built yet: leads back to the map.
+struct eating_view {
+  static Scene createScene() { return level_screen::createScene(); }
+};
+
+}  // namespace game

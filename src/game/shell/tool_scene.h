@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/shell/guided_scene.h"
+#include "game/shell/loop_sound.h"
+
+namespace game {
+
+/// Rubbing up brings a target from 0 to 250, rubbing down from 255 to 10.
+enum class Rub { Up, Down };
+
+/// The cycle that the spa, the ward, the bath and the baby's care share: a thumb is offered with a hint, the child
+/// picks up its tool, rubs or drops it, is praised, and the tool flies home.
+class ToolScene : public GuidedScene {
+ public:
+  /// Puts the hand's fingertip, not its middle, on a thing.
+  static constexpr Point kBesideIt{-30, 0};
+  static constexpr Point kToolPark{20000, 20000};
+
+  /// The one sprite that shows whichever tool is in the hand.
+  Sprite* heldTool = nullptr;
+  LoopSound loopSound;
+
+  /// Arms a thumb. Its hint starts, and touches are taken again, 0.2 s later.
+  void offerDrag(Node* thumb, const Node* target, int armed = kArmed);
+  void offerTap(Node* thumb, int armed = kArmed);
+  /// Ends the hint, locks out other touches and marks the thumb.
+  void take(Node* thumb, int taken = kTaken);
+  /// Puts a tool under the finger.
+  void hold(const std::string& picture);
+  /// For the held tool: back to its thumb in 0.5 s, and out of sight.
+  Action flyHome(const Node* thumb, Point park = kToolPark) const;
+
+  /// One move in contact with the target. Starts the work sound, and tells whether this move finished the target.
+  bool rub(Node* target, Rub direction, const std::string& workSound);
+
+  void sparkle(Point at);
+  void chimeAndPraise();
+  void stepPraise(Point at);
+
+ protected:
+  ToolScene(int nextLevel, std::string sparkleFile) : GuidedScene(nextLevel), sparkleEffect(std::move(sparkleFile)) {}
+
+ private:
+  std::string sparkleEffect;
+};
+
+}  // namespace game
