@@ -30,11 +30,11 @@ def accompaniment(bar):
 
 @music("background_new_baby.mp3", seconds=80)
 def waltz():
-    sides = play_stereo(Part("celesta", melody("celesta"), 88, legato=1.3, pan=0.1),
-                        Part("flute", melody("flute"), 62, pan=-0.15),
-                        Part("clarinet", melody("clarinet"), 64, pan=0.2),
+    sides = play_stereo(Part("celesta", melody("celesta"), 94, legato=1.3, pan=0.1),
+                        Part("flute", melody("flute"), 64, pan=-0.15),
+                        Part("clarinet", melody("clarinet"), 70, pan=0.2),
                         Part("clarinet", "-:72 " + DESCANT, 46, pan=-0.3),
-                        Part("harp", accompaniment("{1}:.5 {2}:.5 {3}:.5 {4}:.5 {3}"), 58, legato=3, pan=-0.35),
-                        Part("strings", accompaniment("{2}+{3}+{4}:3"), 34, pan=0.35),
-                        Part("bass", accompaniment("{0}:2.5 -:.5"), 54), bpm=108, tail=2)
+                        Part("harp", accompaniment("{1}:.5 {2}:.5 {3}:.5 {4}:.5 {3}"), 50, legato=3, pan=-0.35),
+                        Part("strings", accompaniment("{2}+{3}+{4}:3"), 30, pan=0.35),
+                        Part("bass", accompaniment("{0}:2.5 -:.5"), 50), bpm=108, tail=2)
     return [room(side, 1.6, 0.25) for side in sides]

@@ -20,7 +20,7 @@ def praise(words):
     return say(words)
 
 
-@effect("button_touch.mp3", gain=-2)
+@effect("button_touch.mp3", gain=-4)
 def touch():
     return room(mix(blip(0.14, 520, 784, 784, 784), 0.25 * knock(1046, 0.05)), 0.2)
 
@@ -46,7 +46,7 @@ def sparkle():
     return room(play(Part("celesta", "E6 G6 A6 C7 G6 E7", legato=4), bpm=950, tail=0.45))
 
 
-@effect("ending particle.mp3", gain=1)
+@effect("ending particle.mp3")
 def shower_of_stars():
     return room(play(Part("harp", "C4 E4 G4 C5 F4 A4 C5 F5 G4 B4 D5 G5 C4+G4+E5:8", legato=3),
                      Part("celesta", "E5:4 A5:4 B5:2 D6:2 C6+E6:8", 95),
@@ -63,28 +63,30 @@ def applause():
     return shaped(room(mix(crowd, 0.5 * unit(mix(*near))), 0.4), 0.05, 1.8)
 
 
-@voice("cheer.mp3", gain=-2)
+@voice("cheer.mp3", gain=-1)
 def children_cheering():
     def yay(seconds, pitch):
         return vocal(seconds, pitch * curve(seconds, 0.8, 1.1, 1.12, 1.05, 0.8), "ieeeei") * hold(seconds, 0.1, 0.5)
     hooray = say("Hooray!")
     return room(mix(hooray, (0.07, 0.6 * faster(hooray, 1.19)), (0.14, 0.45 * faster(hooray, 1.37)),
-                    *((between(0.5, 0.8), 0.17 * yay(between(1, 1.5), between(340, 540))) for _ in range(7))), 0.6, 0.25)
+                    *((between(0.5, 0.8), 0.17 * yay(between(1, 1.5), between(340, 540)))
+                      for _ in range(7))), 0.6, 0.25)
 
 
 def giggle(pitch, vowels, seconds):
     """A puff of breath with a short falling note in it."""
     note = vocal(seconds, pitch * curve(seconds, 0.98, 1.08, 0.95, 0.8), vowels, breathy=0.3)
-    return mix(0.2 * breath(0.09, vowels[0]) * hold(0.09, 0.04, 0.04), (0.04, note * hold(seconds, 0.015, seconds * 0.7)))
+    return mix(0.2 * breath(0.09, vowels[0]) * hold(0.09, 0.04, 0.04),
+               (0.04, note * hold(seconds, 0.015, seconds * 0.7)))
 
 
 def gasp(pitch):
     return vocal(0.2, curve(0.2, pitch * 0.85, pitch, pitch * 1.1), "ei", breathy=1.2) * hold(0.2, 0.1, 0.06)
 
 
-@voice("laughs-08.mp3", "ea", (520, 590, 560, 510, 470, 430), gain=-5)
-@voice("laughs-49.mp3", "ie", (600, 700, 680, 640, 590, 560, 500), gain=-5)
-@voice("laughs-50.mp3", "aae", (440, 500, 540, 480, 420), gain=-5)
+@voice("laughs-08.mp3", "ea", (520, 590, 560, 510, 470, 430), gain=-4)
+@voice("laughs-49.mp3", "ie", (600, 700, 680, 640, 590, 560, 500), gain=-4)
+@voice("laughs-50.mp3", "aae", (440, 500, 540, 480, 420), gain=-4)
 def baby_laughing(vowels, pitches):
     """A run of giggles, a gasp for air and a happy squeal."""
     layers, time = [], 0
@@ -95,8 +97,8 @@ def baby_laughing(vowels, pitches):
                     (time + 0.26, 0.7 * giggle(pitches[1] * 1.1, vowels, 0.32))), 0.3, 0.1)
 
 
-@voice("crying-10.mp3", 450, (0.16, 0.95, 1.1), gain=-5)
-@voice("crying-18.mp3", 490, (0.14, 0.16, 0.2, 1.25), gain=-5)
+@voice("crying-10.mp3", 450, (0.16, 0.95, 1.1), gain=-4)
+@voice("crying-18.mp3", 490, (0.14, 0.16, 0.2, 1.25), gain=-4)
 def baby_crying(pitch, wails):
     """Short sobs and long wails that rise, tremble and sink. It is played every four seconds."""
     layers, time = [], 0

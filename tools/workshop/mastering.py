@@ -8,7 +8,7 @@ import numpy as np
 from .job import run
 from .synth import RATE, filtered, hold, samples
 
-PEAK = 0.6  # Leaves room for a voice, a chime and the music at once.
+PEAK = 0.5  # Leaves room for a voice, a chime and the music at once.
 MOMENT = samples(0.3)
 MP3_FRAME = 1152
 
@@ -45,15 +45,21 @@ def closed(sides, seconds):
     return np.roll(sides, -start, axis=1)
 
 
+def limited(sides):
+    """Turned down smoothly for a few milliseconds around each peak that stands too high."""
+    reach = samples(0.002)
+    needed = np.pad(PEAK / np.maximum(np.abs(sides).max(axis=0), PEAK), 2 * reach, mode="wrap")
+    lowest = np.lib.stride_tricks.sliding_window_view(needed, 2 * reach + 1).min(axis=1)
+    window = np.hanning(2 * reach + 1)
+    return sides * np.convolve(lowest, window / window.sum(), "valid")
+
+
 def levelled(sides, target):
-    """The few peaks that would stand too high are rounded off."""
-    knee = PEAK * 0.6
-    for _ in range(2):
+    for _ in range(3):
         sides = sides * 10 ** ((target - loudness(sides)) / 20)
-        if np.abs(sides).max() <= knee:
+        if np.abs(sides).max() <= PEAK:
             break
-        over = np.maximum(np.abs(sides) - knee, 0)
-        sides = sides - np.sign(sides) * (over - (PEAK - knee) * np.tanh(over / (PEAK - knee)))
+        sides = limited(sides)
     return sides
 
 
@@ -63,7 +69,7 @@ def encoded(sides):
         with wave.open(str(plain), "wb") as file:
             file.setparams((len(sides), 2, RATE, 0, "NONE", ""))
             file.writeframes(np.round(sides.T * 32767).astype(np.int16).tobytes())
-        run("lame", "--quiet", "--noreplaygain", "-V2", "--resample", RATE / 1000, plain, packed)
+        run("lame", "--quiet", "--noreplaygain", "-V0", "--resample", RATE / 1000, plain, packed)
         return bytearray(packed.read_bytes())
 
 

@@ -13,7 +13,7 @@ from pathlib import Path
 from .job import ASSETS, Job, SourceError, fingerprint
 
 # The level of each kind of sound's loudest moment, in LUFS. The game plays the music 8 dB below its file.
-LOUDNESS = {"voice": -16, "effect": -21, "loop": -23, "music": -18}
+LOUDNESS = {"voice": -17, "effect": -21, "loop": -23, "music": -18}
 TOOLKIT = ("sounds.py", "synth.py", "foley.py", "score.py", "voices.py", "mastering.py")
 
 _loading = threading.Lock()

@@ -121,7 +121,8 @@ def faster(sound, factor):
 def room(sound, seconds=0.5, wet=0.15):
     """Adds the echo of a room."""
     echo = mix((0.012, noise(seconds, 200, 4500) * strike(seconds, 0.01)))
-    size = len(sound) + len(echo)
-    padded = 1 << size.bit_length()
-    echoed = np.fft.irfft(np.fft.rfft(sound, padded) * np.fft.rfft(echo, padded))[:size]
-    return mix(sound, echoed * wet / np.abs(np.fft.rfft(echo)).max() * 3)
+    size = 2 << len(echo).bit_length()
+    response = np.fft.rfft(echo, size)
+    response *= 3 * wet / np.abs(response).max()
+    return mix(sound, *((start / RATE, np.fft.irfft(np.fft.rfft(sound[start:start + size // 2], size) * response))
+                        for start in range(0, len(sound), size // 2)))

@@ -2,7 +2,9 @@
 import numpy as np
 
 from .job import run
-from .synth import RATE, curve, filtered, noise, phase, unit, wander
+from .synth import RATE, band, curve, filtered, noise, phase, samples, unit, wander
+
+SPEECH_RATE = 32000
 
 # The first three resonances of a small child's mouth.
 VOWELS = {"a": (1150, 1800, 3700), "e": (850, 2500, 3900), "i": (480, 3100, 4100), "u": (520, 1150, 3500),
@@ -14,10 +16,9 @@ STRENGTHS = (1, 0.7, 0.3)
 def say(words):
     wave = run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-otype", "raw", feed=words.encode())
     speech = np.frombuffer(wave, np.int16)
-    voice_rate = 32000
-    speech = unit(np.fft.irfft(np.fft.rfft(speech), round(len(speech) * RATE / voice_rate)))
-    spoken = np.flatnonzero(np.abs(speech) > 0.015)
-    return speech[max(0, spoken[0] - RATE // 40):spoken[-1] + RATE // 15]
+    speech = unit(np.fft.irfft(np.fft.rfft(speech), round(len(speech) * RATE / SPEECH_RATE)))
+    spoken = np.flatnonzero(np.abs(speech) > 0.008)
+    return band(speech, 90, 12000)[max(0, spoken[0] - samples(0.02)):spoken[-1] + samples(0.06)]
 
 
 def mouth(frequency, resonances):
