@@ -1,0 +1,76 @@
+#include "platform/gl_graphics.h"
+
+#include <algorithm>
+
+#include "platform/gl_renderer.h"
+#include "platform/ttf_font.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+Pixels clearPixels(engine::Size size) {
+  Pixels pixels{int(size.width), int(size.height)};
+  pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
+  return pixels;
+}
+
+void turnUpsideDown(Pixels& pixels) {
+  const auto row = [&](int y) { return pixels.rgba.begin() + 4 * y * pixels.width; };
+  for (int y = 0; y < pixels.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
+}
+
+}  // namespace
+
+struct GlGraphics::View {
+  View(const std::string& title, const engine::SurfaceFormat& format, std::optional<engine::Size> size)
+      : window(title, format, size) {}
+
+  Window window;
+  GlRenderer renderer;
+};
+
+GlGraphics::GlGraphics() = default;
+GlGraphics::GlGraphics(engine::Size size) : openingSize(size) {}
+GlGraphics::~GlGraphics() = default;
+
+engine::Size GlGraphics::openView(const std::string& title, const engine::SurfaceFormat& format) {
+  if (!view) view = std::make_unique<View>(title, format, openingSize);
+  return view->window.sizeInPixels();
+}
+
+std::shared_ptr<engine::Texture> GlGraphics::decodePicture(const engine::File& file) {
+  return std::make_shared<GlTexture>(decodePng(file.bytes));
+}
+
+std::shared_ptr<engine::Font> GlGraphics::openFont(engine::File file, int pixelSize) {
+  return std::make_shared<TtfFont>(std::move(file.bytes), pixelSize);
+}
+
+std::shared_ptr<engine::Texture> GlGraphics::makeCanvas(engine::Size size) {
+  return std::make_shared<GlTexture>(clearPixels(size));
+}
+
+void GlGraphics::paint(engine::Texture& canvas, const engine::DrawList& list) {
+  view->renderer.drawInto(static_cast<GlTexture&>(canvas), list);
+}
+
+void GlGraphics::present(const engine::DrawList& list) {
+  view->renderer.drawFrame(list, view->window.sizeInPixels());
+  view->window.showFrame();
+}
+
+Pixels GlGraphics::capture(const engine::DrawList& list) {
+  const engine::Size size = view->window.sizeInPixels();
+  view->renderer.drawFrame(list, size);
+  Pixels frame = clearPixels(size);
+  glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
+  turnUpsideDown(frame);
+  return frame;
+}
+
+engine::Size GlGraphics::windowSize() const {
+  return view->window.size();
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/gl_texture.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace platform {
+namespace {
+
+/// Tells whether every pixel is opaque.
+bool premultiply(std::span<std::uint8_t> rgba) {
+  bool opaque = true;
+  for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
+    const unsigned alpha = rgba[pixel + 3];
+    if (alpha == 255) continue;
+    opaque = false;
+    for (std::uint8_t& channel : rgba.subspan(pixel, 3)) channel = (channel * alpha + 127) / 255;
+  }
+  return opaque;
+}
+
+}  // namespace
+
+GlTexture::GlTexture(Pixels pixels)
+    : extent{double(pixels.width), double(pixels.height)}, isOpaque(premultiply(pixels.rgba)) {
+  GLint longestSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
+  if (std::max(pixels.width, pixels.height) > longestSide) throw engine::AssetError("the picture is too large");
+
+  glGenTextures(1, &name);
+  bind(GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.rgba.data());
+}
+
+GlTexture::~GlTexture() {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &name);
+}
+
+void GlTexture::bind(GLint filter) const {
+  glBindTexture(GL_TEXTURE_2D, name);
+  if (std::exchange(currentFilter, filter) == filter) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void GlTexture::bindAsTarget() {
+  if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "engine/services.h"
+#include "platform/pixels.h"
+
+namespace platform {
+
+class GlTexture : public engine::Texture {
+ public:
+  /// Takes pixels with straight alpha. Throws `engine::AssetError` if they are too many for the driver.
+  explicit GlTexture(Pixels pixels);
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  ~GlTexture() override;
+
+  engine::Size size() const override { return extent; }
+  bool opaque() const { return isOpaque; }
+  void bind(GLint filter) const;
+  /// What is drawn from now on lands in this texture.
+  void bindAsTarget();
+
+ private:
+  engine::Size extent;
+  bool isOpaque;
+  GLuint name = 0;
+  GLuint framebuffer = 0;
+  mutable GLint currentFilter = 0;
+};
+
+}  // namespace platform
