@@ -16,10 +16,21 @@ bool drawsOffscreen() {
   return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
-/// SDL falls back on drawing off screen when it finds no display: the game would run unseen for ever.
-bool hasDisplay() {
-  const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return !drawsOffscreen() || (askedFor && *askedFor);
+/// Left to itself SDL falls back on drawing off screen, where the game would run unseen for ever.
+Subsystem startVideo() {
+#ifndef __ANDROID__
+  if (const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER); !askedFor || !*askedFor) {
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+  }
+#endif
+  return Subsystem(SDL_INIT_VIDEO);
+}
+
+/// The largest size of the screen's shape that fits the room, up to `kScreenSize`.
+Size largestFitting(Size room) {
+  const double unit = std::floor(std::min({room.width / 3, room.height / 4, kScreenSize.height / 4}));
+  return {3 * unit, 4 * unit};
 }
 
 Size openingSize() {
@@ -51,13 +62,9 @@ Size measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 
 }  // namespace
 
-Size largestFitting(Size room) {
-  const double unit = std::floor(std::min({room.width / 3, room.height / 4, kScreenSize.height / 4}));
-  return {3 * unit, 4 * unit};
-}
-
-Window::Window(const std::string& title, const engine::SurfaceFormat& format, std::optional<Size> size) {
-  if (!video.running() || !hasDisplay()) {
+Window::Window(const std::string& title, const engine::SurfaceFormat& format, std::optional<Size> size)
+    : video(startVideo()) {
+  if (!video.running()) {
     throw std::runtime_error("there is no display to open a window on; start the game from a graphical desktop");
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

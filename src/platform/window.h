@@ -8,9 +8,6 @@
 
 namespace platform {
 
-/// The largest size of the screen's shape that fits the room, up to `kScreenSize`.
-engine::Size largestFitting(engine::Size room);
-
 /// A resizable window whose GL ES 2 context is current.
 class Window {
  public:
@@ -23,7 +20,7 @@ class Window {
   void showFrame() { SDL_GL_SwapWindow(window.get()); }
 
  private:
-  Subsystem video{SDL_INIT_VIDEO};
+  Subsystem video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<void, SDL_GL_DeleteContext> context;
 };

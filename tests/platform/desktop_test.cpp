@@ -15,8 +15,7 @@ const std::string kPlainEnvironment = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_
 constexpr const char* kStartLine = "main: tevrolin_native_init";
 
 TEST(Desktop, SaysSoWhenThereIsNoDisplay) {
-  const ScratchFolder noSession;
-  Process game(kPlainEnvironment + "XDG_RUNTIME_DIR='" + noSession.path.string() + "' " + kGame);
+  Process game(kPlainEnvironment + kGame);
   EXPECT_EQ(game.waitForStatus(), 1);
   EXPECT_THAT(game.lines(), ElementsAre(kStartLine, HasSubstr("no display")));
 }
