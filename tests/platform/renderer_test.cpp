@@ -94,7 +94,7 @@ TEST_F(Renderer, NothingOfTheLastFrameShowsPastTheBackground) {
 
 TEST_F(Renderer, FiltersEdgesWithoutDarkFringes) {
   picture("dot.png", 4, 4, [](int x, int y) { return x == 1 && y == 1 ? kRed : x == 3 ? Rgba{0, 255, 0, 0} : kClear; });
-  scene->add<Sprite>(kScreenCentre, {}, "paper.png");
+  scene->add<Sprite>(kScreenCentre, {}, "paper.png")->setColour({255, 128, 128});
   scene->add<Sprite>({100, 100}, {.scale = 20}, "dot.png");
   scene->add<Sprite>({300.5, 300}, {}, "quarters.png");
   shoot();
@@ -102,7 +102,7 @@ TEST_F(Renderer, FiltersEdgesWithoutDarkFringes) {
     EXPECT_GE(at(x, 110)[0], 254) << x;
     EXPECT_EQ(at(x, 110)[1], at(x, 110)[2]) << x;
   }
-  EXPECT_NEAR(at(100, 110)[1], 128, 16);
+  EXPECT_NEAR(at(100, 110)[1], 64, 8);
   EXPECT_THAT(at(300, 320), looks({128, 128, 0, 255})) << "half a pixel along";
 }
 
