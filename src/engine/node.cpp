@@ -85,6 +85,10 @@ void Node::stopActions() {
   actions.clear();
 }
 
+bool Node::runsAction() const {
+  return std::ranges::any_of(actions, [](const auto& action) { return !action->stopped; });
+}
+
 void Node::setTimer(TimerKey key, std::function<void()> callback, double seconds, bool repeats) {
   cancelTimer(key);
   const Time time = toTime(seconds);

@@ -101,6 +101,7 @@ class Node {
     start(sequence(std::move(actions)...));
   }
   void stopActions();
+  bool runsAction() const;
 
   /// Timers call a member function of the node, or of an object that lives as long as it does. A timer is known by
   /// its callback: setting it again restarts it.
