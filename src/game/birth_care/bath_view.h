@@ -1,12 +1,139 @@
 #pragma once
 
-#include "game/shell/level_screen.h"
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/skeleton.h"
+#include "game/shell/tool_scene.h"
 
 namespace game {
 
-/// Not built yet: leads back to the map.
-struct BathView {
-  static Scene createScene() { return level_screen::createScene(); }
+enum class BathStage {
+  ColdTap = 1,
+  HotTap,
+  ColdTapAgain,
+  Mop,
+  Toys,
+  SoapLiquid,
+  Bubbles,
+  Shampoo,
+  HairRub,
+  HairShower,
+  BodySoap,
+  BodyShower,
+  Towel,
+  Powder,
+  Clothes
+};
+
+/// Level 6: the chosen baby is bathed, dried and dressed. The stage in play is the one whose tap or thumb is armed.
+class BathView : public ToolScene {
+ public:
+  static Scene createScene() { return std::make_unique<BathView>(); }
+  BathView();
+
+ private:
+  struct Tool {
+    Sprite* thumb;
+    std::string inHand;
+    Sprite* target;
+    /// What a move in contact with the target does.
+    void (BathView::*use)();
+    /// Where it works, from the finger. A tool without a probe works with its whole box.
+    std::optional<Point> probe = Point{};
+    Point anchor{.5, .5};
+  };
+
+  /// The points are in the bottle's own space.
+  struct Pour {
+    const char* picture;
+    Point firstDrop;
+    Point laterDrops;
+    Point fall;
+    double dropRotation = 0;
+  };
+
+  // The room: bath_view.cpp
+  void addTubAndBaby();
+  void addWaterAndFoam();
+  void addThumbs();
+  void cheer(Play clapping = Play::Once);
+  void showClothes(bool worn);
+
+  // What all tools do alike: bath_tools.cpp
+  Tool toolOf(BathStage stage) const;
+  void touchBegan() override;
+  void touchMoved() override;
+  void touchEnded() override;
+  void pickUp(BathStage stage);
+  void startSpray(Point nozzle, int z);
+  /// Lets go of the tool, and ends its sound and its spray.
+  void endDrag();
+  void offer(BathStage stage);
+  void growIn(BathStage stage);
+  void slideIn(BathStage stage);
+  /// For the held tool: it flies home, and there its thumb does the leaving.
+  Action putAway(Sprite* thumb, const Action& leaving) const;
+  Action shrinkAway(Sprite* thumb, const Action& then = sequence()) const;
+  Action slideAway(Sprite* thumb, const Action& then) const;
+  /// For the held bottle: three drops in 2.4 s, and the praise.
+  Action pour(const Pour& how, Sprite* onto);
+
+  // From the taps to the bubbles: bath_filling.cpp
+  void turnTap(Sprite* tap, int taken);
+  void stopWater();
+  void offerNextTap(Sprite* tap, int armed);
+  void runColdTap();
+  void runHotTap();
+  void runColdTapAgain();
+  void startMop();
+  Sprite* firstWetPuddle() const;
+  void mop();
+  void startToys();
+  void offerNextToy();
+  void dropToy();
+  void startSoapLiquid();
+  void pourSoapLiquid();
+  void random_come();
+  void popBubbles();
+  void endBubbles();
+
+  // From the shampoo to the clothes: bath_washing.cpp
+  void startShampoo();
+  void pourShampoo();
+  void finishRub(const Node* sparkleOn, Play clapping);
+  void rubHair();
+  void rinseHair();
+  void soapBody();
+  void rinseBody();
+  void leaveTub();
+  void dry();
+  void powder();
+  void dress();
+
+  Skeleton* babySkeleton;
+  Sprite *tubBack, *tubWater, *tubWaterTop, *tubFoam, *tubFront;
+  Sprite *coldTap, *hotTap;
+  ParticleEffect* tapWater;
+  Sprite *hairShampoo, *hairFoam, *bodyFoam, *towelDrops;
+  std::array<Sprite*, 3> puddle;
+  std::array<Sprite*, 4> tubToy, toyThumb;
+  Sprite *toolPanel, *toyTable;
+  Sprite *mopThumb, *soapLiquidThumb, *shampooThumb, *rubHandThumb, *showerThumb, *soapThumb, *secondShowerThumb;
+  Sprite *towelThumb, *powderThumb, *clothesThumb;
+  Sprite *dropTarget, *contactProbe;
+  /// The parent of every bubble in the air.
+  Node* bathBubbles;
+  /// The shower's spray or the powder's cloud, while it emits.
+  ParticleEffect* spray = nullptr;
+
+  /// The stage whose tool follows the finger.
+  std::optional<BathStage> dragFlag;
+  /// From 1 to 4.
+  int currentToy = 1;
+  int bubblesPopped = 0;
+  int powderStrokes = 0;
 };
 
 }  // namespace game
