@@ -36,6 +36,11 @@ double ramp(double part, double length) {
   return part < length ? part / length : 1;
 }
 
+Colour tinted(Colour own, Colour by) {
+  const auto mix = [](int a, int b) { return std::uint8_t(a * b / 255); };
+  return {mix(own.red, by.red), mix(own.green, by.green), mix(own.blue, by.blue)};
+}
+
 }  // namespace
 
 ParticleEffect::ParticleEffect(const std::string& file)
@@ -99,7 +104,7 @@ void ParticleEffect::drawParticle(DrawList& list, const Transform& toScreen, std
   list.add(texture,
            toScreen * Transform::shift(at) * Transform::turn(angle) * Transform::scale(scale) *
                Transform::shift(-texture->size().centre()),
-           Box::of(texture->size()), tintOf(dice.oneOf(recipe->colours), alpha * opacity() / 255));
+           Box::of(texture->size()), tintOf(tinted(dice.oneOf(recipe->colours), colour()), alpha * opacity() / 255));
 }
 
 }  // namespace engine
