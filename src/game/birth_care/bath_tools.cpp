@@ -3,6 +3,19 @@
 #include "game/birth_care/bath_view.h"
 
 namespace game {
+namespace {
+
+constexpr Colour kWaterBlue{90, 190, 255};
+
+/// It is removed once its tool is home and out of sight.
+void dieAway(ParticleEffect*& spray) {
+  if (!spray) return;
+  spray->stop();
+  spray->run(delay(0.5), removeSelf());
+  spray = nullptr;
+}
+
+}  // namespace
 
 using enum BathStage;
 
@@ -24,7 +37,8 @@ BathView::Tool BathView::toolOf(BathStage stage) const {
                              kShowerHandle};
     case Towel:      return {towelThumb, "towel_use.png", towelDrops, &BathView::dry, kOwnBox};
     case Powder:     return {powderThumb, "powder_use.png", towelDrops, &BathView::powder, kOwnBox};
-    default:         return {clothesThumb, clothesThumb->picture(), towelDrops, &BathView::dress, kOwnBox};
+    case Clothes:    return {clothesThumb, clothesThumb->picture(), towelDrops, &BathView::dress, kOwnBox};
+    default:         return {};
   }
   // clang-format on
 }
@@ -55,7 +69,8 @@ void BathView::pickUp(BathStage stage) {
   hold(tool.inHand);
   heldTool->setAnchor(tool.anchor);
   if (stage == HairShower || stage == BodyShower) {
-    startSpray({27, 947}, -1);
+    showerSpray = heldTool->add<ParticleEffect>({27, 947}, {.z = -1}, "Shower.plist");
+    showerSpray->setColour(kWaterBlue);
     loopSound.start("shower_new_1.mp3");
   }
   dragFlag = stage;
@@ -84,17 +99,11 @@ void BathView::touchEnded() {
   });
 }
 
-void BathView::startSpray(Point nozzle, int z) {
-  spray = heldTool->add<ParticleEffect>(nozzle, {.z = z}, "Shower.plist");
-}
-
 void BathView::endDrag() {
   dragFlag.reset();
   loopSound.stop();
-  if (!spray) return;
-  spray->stop();
-  // By then the tool is home and out of sight.
-  std::exchange(spray, nullptr)->run(delay(0.5), removeSelf());
+  dieAway(showerSpray);
+  dieAway(powderCloud);
 }
 
 void BathView::offer(BathStage stage) {

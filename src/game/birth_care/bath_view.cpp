@@ -26,9 +26,6 @@ BathView::BathView() : ToolScene(7, "Back_Level_Button.plist") {
   bathBubbles = add<Node>();
   addHintHand();
   addFrameButtons(kButtonsTopRight);
-
-  // A tap turned before its hint has started would keep the hand.
-  touchLock = true;
   offerTap(coldTap);
 }
 

@@ -67,7 +67,6 @@ class BathView : public ToolScene {
   void touchMoved() override;
   void touchEnded() override;
   void pickUp(BathStage stage);
-  void startSpray(Point nozzle, int z);
   /// Lets go of the tool, and ends its sound and its spray.
   void endDrag();
   void offer(BathStage stage);
@@ -125,8 +124,8 @@ class BathView : public ToolScene {
   Sprite *dropTarget, *contactProbe;
   /// The parent of every bubble in the air.
   Node* bathBubbles;
-  /// The shower's spray or the powder's cloud, while it emits.
-  ParticleEffect* spray = nullptr;
+  /// Children of the held tool, and null unless they emit.
+  ParticleEffect *showerSpray = nullptr, *powderCloud = nullptr;
 
   /// The stage whose tool follows the finger.
   std::optional<BathStage> dragFlag;

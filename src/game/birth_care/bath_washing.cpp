@@ -72,7 +72,9 @@ void BathView::dry() {
 
 void BathView::powder() {
   loopSound.start("powder.mp3");
-  if (!spray) startSpray({20, 26}, 0);
+  // The shower's effect, left white, and turned the way that the tin points.
+  if (!powderCloud)
+    powderCloud = heldTool->add<ParticleEffect>({20, 26}, {.scale = {1, 0.55}, .rotation = 75}, "Shower.plist");
   if (++powderStrokes < 150) return;
   endDrag();
   cheer(Play::Loop);
