@@ -11,7 +11,7 @@ void treatTheMother(Child& child) {
   } else if (const auto hint = child.watchHand()) {
     child.press(middleOf(pots[child.choose(0, 2)]));
     child.glideTo(hint->to);
-    child.rubUntil([] { return !see("Spa_UTool9") || see("Spa_Tool10.png"); }, 300);
+    child.rubUntil([] { return !see("Spa_UTool9"); }, 300);
   }
 }
 
