@@ -1,0 +1,111 @@
+#include "game/birth_care/care_medicine.h"
+
+namespace game::care {
+namespace {
+
+constexpr const char* kDropper = "eye_drops_1.png";
+constexpr const char* kSyrupBottle = "syrup_thumb.png";
+constexpr Point kNozzle{120, 0};
+constexpr Point kSpoonRest{347, 227};
+constexpr Point kSpoonOffStage{1300, 0};
+
+}  // namespace
+
+struct Medicine::Eye {
+  Point at;
+  Point dropperStop;
+  Point hintAgainTo;
+  int armed;
+  int taken;
+};
+
+const Medicine::Eye Medicine::kLeftEye{{362, 499}, {296, 581}, {346, 520}, kArmed, kTaken};
+const Medicine::Eye Medicine::kRightEye{{474, 499}, {404, 586}, {474, 499}, kArmedAgain, kTakenAgain};
+
+Medicine::Medicine(ToolCycle& view, const Clinic& room, Step then)
+    : scene(view), clinic(room), finished(std::move(then)) {
+  eyeDropsThumb = scene.addThumb("eye_drops_thumb.png", kHighSlot);
+  syrupThumb = scene.addThumb(kSyrupBottle, kHighSlot);
+  spoon = createSprite(&scene, "spoon.png", kSpoonRest + kSpoonOffStage);
+  spoonSyrup = createSprite(spoon, "spoon_syrup.png", {40, 29}, {.opacity = 0});
+}
+
+void Medicine::begin() {
+  eyeDropsThumb->run(delay(0.2), slideIn(), [this] { offerDropper(kLeftEye); });
+}
+
+void Medicine::offerDropper(const Eye& eye) {
+  scene.awaitDrop({.thumb = eyeDropsThumb,
+                   .inHand = kDropper,
+                   .armed = eye.armed,
+                   .taken = eye.taken,
+                   .picked = [this] { letBlink(false); },
+                   .letGo = [this] { letBlink(true); }},
+                  {.target = clinic.face(),
+                   .landed = [this, &eye] { dripInto(eye); },
+                   .hintTo = eye.at,
+                   .hintAgainTo = eye.hintAgainTo});
+}
+
+void Medicine::dripInto(const Eye& eye) {
+  Sprite* dropBottle = createSprite(scene.heldTool, "oil_bottle.png", kNozzle, {.visible = false});
+  const auto drip = [dropBottle] {
+    dropBottle->run(
+        repeat(2, appear(), moveBy({0, -10}, 0.5), sound("Vimmo_drop.mp3"), vanish(), place(kNozzle), delay(0.3)),
+        removeSelf());
+  };
+  const auto eyeDone = [this, &eye] {
+    letBlink(true);
+    scene.stepPraise(eye.at);
+  };
+  const auto home = [this, &eye] {
+    eyeDropsThumb->show();
+    if (&eye == &kLeftEye) return offerDropper(kRightEye);
+    bringSyrup();
+  };
+  scene.heldTool->run(moveTo(eye.dropperStop, 0.5), drip, showPicture("eye_drops_2.png"), delay(1.6),
+                      showPicture(kDropper), eyeDone, scene.flyHome(eyeDropsThumb), home);
+}
+
+void Medicine::letBlink(bool allowed) {
+  clinic.babySkeleton->setSlotAlpha("eye_blink", allowed ? 1 : 0);
+}
+
+void Medicine::bringSyrup() {
+  eyeDropsThumb->run(delay(0.2), slideOut());
+  spoon->run(delay(0.2), slideBy(-kSpoonOffStage));
+  syrupThumb->run(delay(0.2), slideIn(), [this] { offerSyrup(); });
+}
+
+void Medicine::offerSyrup() {
+  scene.awaitDrop({syrupThumb, kSyrupBottle}, {spoon, [this] { pourSyrup(); }});
+}
+
+void Medicine::pourSyrup() {
+  const auto fillSpoon = [this] { spoonSyrup->run(fadeIn(1)); };
+  const auto praise = [this] { scene.chimeAndPraise(); };
+  scene.heldTool->run(moveTo({218, 280}, 0.5), rotateTo(90, 0.3), rotateTo(0, 0), showPicture("syrup_use.png"),
+                      fillSpoon, delay(1), praise, showPicture(kSyrupBottle), scene.flyHome(syrupThumb),
+                      [this] { offerSpoon(); });
+}
+
+void Medicine::offerSpoon() {
+  scene.awaitDrop({.thumb = spoon, .hiddenWhileOut = nullptr},
+                  {.target = clinic.face(), .landed = [this] { giveSyrup(); }, .hintTo = {421, 436}});
+}
+
+void Medicine::giveSyrup() {
+  const auto swallow = [this] {
+    clinic.babySkeleton->setAnimation("lagh", Play::Loop);
+    spoonSyrup->run(fadeOut(1));
+  };
+  const auto swallowed = [this] {
+    scene.stepPraise(clinic.face()->position());
+    clinic.babySkeleton->setAnimation("normal", Play::Loop);
+  };
+  spoon->run(moveTo({473, 414}, 0.5), sound("drink_syrup.mp3"), swallow, delay(1), swallowed, moveTo({1500, 414}, 0.5));
+  syrupThumb->run(delay(1.5), slideOut());
+  finished();
+}
+
+}  // namespace game::care
