@@ -9,9 +9,7 @@ constexpr Point kNozzle{120, 0};
 constexpr Point kSpoonRest{347, 227};
 constexpr Point kSpoonOffStage{1300, 0};
 
-}  // namespace
-
-struct Medicine::Eye {
+struct Eye {
   Point at;
   Point dropperStop;
   Point hintAgainTo;
@@ -19,8 +17,12 @@ struct Medicine::Eye {
   int taken;
 };
 
-const Medicine::Eye Medicine::kLeftEye{{362, 499}, {296, 581}, {346, 520}, kArmed, kTaken};
-const Medicine::Eye Medicine::kRightEye{{474, 499}, {404, 586}, {474, 499}, kArmedAgain, kTakenAgain};
+constexpr std::array<Eye, 2> kEyes{{
+    {{362, 499}, {296, 581}, {346, 520}, kArmed, kTaken},
+    {{474, 499}, {404, 586}, {474, 499}, kArmedAgain, kTakenAgain},
+}};
+
+}  // namespace
 
 Medicine::Medicine(ToolCycle& view, const Clinic& room, Step then)
     : scene(view), clinic(room), finished(std::move(then)) {
@@ -31,40 +33,44 @@ Medicine::Medicine(ToolCycle& view, const Clinic& room, Step then)
 }
 
 void Medicine::begin() {
-  eyeDropsThumb->run(delay(0.2), slideIn(), [this] { offerDropper(kLeftEye); });
+  eyeDropsThumb->run(delay(0.2), slideIn(), [this] { offerDropper(); });
 }
 
-void Medicine::offerDropper(const Eye& eye) {
-  scene.awaitDrop({.thumb = eyeDropsThumb,
-                   .inHand = kDropper,
-                   .armed = eye.armed,
-                   .taken = eye.taken,
-                   .picked = [this] { letBlink(false); },
-                   .letGo = [this] { letBlink(true); }},
-                  {.target = clinic.face(),
-                   .landed = [this, &eye] { dripInto(eye); },
-                   .hintTo = eye.at,
-                   .hintAgainTo = eye.hintAgainTo});
+void Medicine::offerDropper() {
+  const Eye& eye = kEyes[eyesDone];
+  scene.awaitDrop(
+      {.thumb = eyeDropsThumb,
+       .inHand = kDropper,
+       .armed = eye.armed,
+       .taken = eye.taken,
+       .picked = [this] { letBlink(false); },
+       .letGo = [this] { letBlink(true); }},
+      {.target = clinic.face(), .landed = [this] { dripIntoEye(); }, .hintTo = eye.at, .hintAgainTo = eye.hintAgainTo});
 }
 
-void Medicine::dripInto(const Eye& eye) {
-  Sprite* dropBottle = createSprite(scene.heldTool, "oil_bottle.png", kNozzle, {.visible = false});
-  const auto drip = [dropBottle] {
-    dropBottle->run(
-        repeat(2, appear(), moveBy({0, -10}, 0.5), sound("Vimmo_drop.mp3"), vanish(), place(kNozzle), delay(0.3)),
-        removeSelf());
-  };
-  const auto eyeDone = [this, &eye] {
-    letBlink(true);
-    scene.stepPraise(eye.at);
-  };
-  const auto home = [this, &eye] {
+void Medicine::dripIntoEye() {
+  const auto squeeze = [this] { squeezeDropper(); };
+  const auto finish = [this] { finishEye(); };
+  scene.heldTool->run(moveTo(kEyes[eyesDone].dropperStop, 0.5), squeeze, delay(1.6), finish);
+}
+
+void Medicine::squeezeDropper() {
+  scene.heldTool->setPicture("eye_drops_2.png");
+  Sprite* dropBottle = createSprite(scene.heldTool, "oil_bottle.png", kNozzle);
+  dropBottle->run(
+      repeat(2, appear(), moveBy({0, -10}, 0.5), sound("Vimmo_drop.mp3"), vanish(), place(kNozzle), delay(0.3)),
+      removeSelf());
+}
+
+void Medicine::finishEye() {
+  scene.heldTool->setPicture(kDropper);
+  letBlink(true);
+  scene.stepPraise(kEyes[eyesDone++].at);
+  scene.heldTool->run(scene.flyHome(eyeDropsThumb), [this] {
     eyeDropsThumb->show();
-    if (&eye == &kLeftEye) return offerDropper(kRightEye);
+    if (eyesDone < kEyes.size()) return offerDropper();
     bringSyrup();
-  };
-  scene.heldTool->run(moveTo(eye.dropperStop, 0.5), drip, showPicture("eye_drops_2.png"), delay(1.6),
-                      showPicture(kDropper), eyeDone, scene.flyHome(eyeDropsThumb), home);
+  });
 }
 
 void Medicine::letBlink(bool allowed) {

@@ -14,12 +14,10 @@ class Medicine {
   void begin();
 
  private:
-  struct Eye;
-  static const Eye kLeftEye;
-  static const Eye kRightEye;
-
-  void offerDropper(const Eye& eye);
-  void dripInto(const Eye& eye);
+  void offerDropper();
+  void dripIntoEye();
+  void squeezeDropper();
+  void finishEye();
   void letBlink(bool allowed);
   void bringSyrup();
   void offerSyrup();
@@ -34,6 +32,7 @@ class Medicine {
   Sprite* syrupThumb;
   Sprite* spoon;
   Sprite* spoonSyrup;
+  std::size_t eyesDone = 0;
 };
 
 }  // namespace game::care
