@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "game/household_play/meal_pop_up.h"
+
+namespace game {
+
+/// Butter and batter go into the pan; the pancake is lifted onto a plate and topped with candy.
+class MealPancake final : public MealPopUp {
+ public:
+  explicit MealPancake(EattingView& meal);
+
+  std::optional<MealDrag> pick() const;
+  void carry(MealDrag drag);
+  void returnHome(MealDrag drag);
+
+  Sprite* panBack;
+  Sprite* butterPat;
+  Sprite* batterSpoon;
+  Sprite* sideSpatula;
+  Sprite* panSpatula;
+  Sprite* sidePlate;
+  Sprite* batterBowl;
+  Sprite* readyPancake;
+
+ private:
+  void carryButter();
+  void carrySpoon();
+  void carrySpatula();
+  void carryPancake();
+  void carryCandy();
+  void placePancake(Point spatula, Point cake, int z);
+
+  Sprite* cakeStove;
+  Sprite* stoveKnob;
+  Sprite* panButter;
+  Sprite* panCake;
+  Sprite* panFront;
+  Sprite* plateCake;
+  Sprite* bowlBatter;
+  Sprite* bowlCandy;
+  Sprite* spoonBatter;
+  Sprite* servingPlate;
+  Sprite* looseCandy;
+};
+
+}  // namespace game
