@@ -143,19 +143,13 @@ void MealPancake::carryCandy() {
 
 void MealPancake::returnHome(MealDrag drag) {
   switch (drag) {
-    case MealDrag::Butter:
-      butterPat->setPosition(kBesideStove);
-      return scene.ShowHint(MealHint::Butter);
+    case MealDrag::Butter: butterPat->setPosition(kBesideStove); return scene.ShowHint(MealHint::Butter);
     case MealDrag::Spoon:
       // This one hint starts where its tool was let go.
       scene.ShowHint(MealHint::Batter);
       return batterSpoon->setPosition(kSpoonHome);
-    case MealDrag::SideSpatula:
-      sideSpatula->setPosition(kSideSpatulaHome);
-      return scene.ShowHint(MealHint::Spatula);
-    case MealDrag::PanSpatula:
-      placePancake(kPanSpatulaHome, kPanCakeHome, 0);
-      return scene.ShowHint(MealHint::Plate);
+    case MealDrag::SideSpatula: sideSpatula->setPosition(kSideSpatulaHome); return scene.ShowHint(MealHint::Spatula);
+    case MealDrag::PanSpatula: placePancake(kPanSpatulaHome, kPanCakeHome, 0); return scene.ShowHint(MealHint::Plate);
     default:
       looseCandy->hide();
       bowlCandy->show();

@@ -90,7 +90,8 @@ void MealTable::buildFood() {
     wishes.push_back({course, createSprite(bubble, picture, inBubble, {.scale = scale, .visible = false})});
   }
   for (const auto& [drag, course, child, picture, home, z] : kServings) {
-    food[drag] = {course, child == kBoy ? &boy : &girl, home, createSprite(&scene, picture, home, {.z = z, .scale = 0})};
+    food[drag] = {course, child == kBoy ? &boy : &girl, home,
+                  createSprite(&scene, picture, home, {.z = z, .scale = 0})};
   }
 }
 

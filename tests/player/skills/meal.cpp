@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/skeleton.h"
 #include "player/skill.h"
 
