@@ -152,7 +152,7 @@ TEST_F(Meal, AToolCanBePickedOnlyWhileItIsOffered) {
   playUntilAt({576, 352}, "PanCakeButterAnim1");
   child.wait(0.3);
   EXPECT_FALSE(picksUp({680, 500})) << "the hidden spoon";
-  EXPECT_FALSE(picksUp({414, 522})) << "the hidden spatula";
+  ASSERT_FALSE(picksUp({414, 522})) << "the hidden spatula";
 
   playUntilAt({586, 360}, "PanCakeAnim4");
   EXPECT_FALSE(picksUp(see(picture("PanCakeTavitho"))->position())) << "the spatula that is leaving";
