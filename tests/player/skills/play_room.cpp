@@ -17,15 +17,14 @@ struct Patch {
 
 /// From the top down, as a pencil also marks whatever it passes on its way up from the panel.
 constexpr Patch kPatches[] = {
-    {kBlue, {500, 725, 610, 790}},   {kYellow, {155, 690, 245, 775}}, {kViolet, {190, 530, 578, 675}},
-    {kYellow, {250, 596, 262, 608}}, {kYellow, {506, 596, 518, 608}}, {kPink, {240, 390, 528, 505}},
-    {kOrange, {356, 570, 412, 630}}, {kOrange, {376, 385, 392, 570}}, {kRed, {172, 335, 244, 395}},
-    {kPurple, {524, 335, 596, 395}}, {kGreen, {150, 278, 618, 308}},
+    {kBlue, {500, 725, 610, 790}},   {kYellow, {155, 690, 245, 775}}, {kViolet, {185, 525, 583, 668}},
+    {kYellow, {356, 570, 412, 630}}, {kPink, {235, 385, 533, 505}},   {kOrange, {376, 385, 392, 535}},
+    {kRed, {172, 335, 244, 395}},    {kPurple, {524, 335, 596, 395}}, {kGreen, {150, 272, 618, 312}},
 };
 
 /// Where the tip is drawn in a held pencil's picture, from its middle.
 constexpr Point kPencilTip{-70, -80};
-constexpr double kHatchGap = 5;
+constexpr double kHatchGap = 4;
 
 /// Pop-ups are played once they have stopped growing.
 const Node* boardAtRest(Child& child, std::string_view knownBy) {
@@ -75,7 +74,8 @@ void tapPulsingThumb(Child& child) {
   for (std::size_t index = 0; index < thumbs.size(); ++index) {
     if (thumbs[index]->scale() == before[index]) continue;
     child.tap(thumbs[index]);
-    return child.wait(0.7);
+    child.wait(1.2);
+    return child.atStep();
   }
 }
 
