@@ -49,7 +49,7 @@ void slice(Child& child) {
 
 void decorateCone(Child& child) {
   const Sprite* done = see("Done.png");
-  if (done && child.choose(0, 5) == 0) return child.tap(done);
+  if (done && child.choose(0, 3) == 0) return child.tap(done);
   for (const std::string_view kind : {"cream_panel_", "topping_", "button_"}) {
     if (const Sprite* choice = chooseOneOf(child, kind)) child.tap(choice);
   }
