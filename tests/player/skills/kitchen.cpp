@@ -43,7 +43,7 @@ void slice(Child& child) {
   if (now == before) {
     child.followHand();
   } else if (500 < now.y && now.y < 800) {
-    child.drag(now + Point{-200, -110}, now + Point{60, -30});
+    child.drag(now + Point{200, -110}, now + Point{-40, -30});
   }
 }
 
