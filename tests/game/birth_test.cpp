@@ -213,5 +213,17 @@ TEST_F(Birth, TheCurtainWaitsForItsTurnAndOpensOnTheBaby) {
   EXPECT_EQ(timesHeard("curtain_effect_sound.mp3"), 1);
 }
 
+TEST_F(Birth, ACurtainTappedBeforeItsHintIsNotPointedAt) {
+  playUntilOffered("ultra_sound_thumb.png");
+  bring("ultra_sound_thumb.png", {511, 320});
+  secondsUntil([&] {
+    child.tap(see("certain_use.png"));
+    EXPECT_FALSE(fingertip());
+    return timesHeard("curtain_effect_sound.mp3") == 1;
+  });
+  EXPECT_FALSE(child.waitUntil([] { return fingertip().has_value(); }));
+  EXPECT_TRUE(see("next_button_.png"));
+}
+
 }  // namespace
 }  // namespace player

@@ -10,6 +10,7 @@ void Delivery::offerCurtain() {
 void Delivery::touchBegan() {
   if (!scene.touchedAt(ward.curtain, kArmed)) return;
   scene.hideHint();
+  scene.cancel(&BornView::Scallhandpointer);  // no later step would end a hint that is still to come
   ward.curtain->setOpacity(kTaken);
   scene.loopSound.start("curtain_effect_sound.mp3");
   const auto closed = [this] { curtainClosed(); };
