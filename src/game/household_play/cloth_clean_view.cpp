@@ -7,39 +7,17 @@
 namespace game {
 namespace {
 
-constexpr Point kPowderPark{-900, 874};
 constexpr double kInDrumScale = 0.6;
 constexpr int kCarriedZ = 4;
-
-/// The index of the first cloth in that state, if there is one.
-std::optional<int> firstAt(const ClothRow& row, int state) {
-  const auto found = std::ranges::find(row, state, &Node::opacity);
-  return found == row.end() ? std::nullopt : std::optional(int(found - row.begin()));
-}
 
 }  // namespace
 
 ClothCleanView::ClothCleanView() : HouseholdScene(ClothClean_Hint) {
-  createSprite(this, "ClothCleanView_BG.png", kScreenCentre);
-  addMachine();
   addLoad(kWhiteLoad);
   addLoad(kColourLoad);
-  powderBox = createSprite(this, "ClothCleanView_Powder.png", kPowderPark, {.z = 1});
-  powderPour = createSprite(this, "ClothCleanView_PowderAnim1.png", {124, 802}, {.z = 1, .visible = false});
-  doorTarget = createMarker(this, doorClosed->position());
   startLoad(loads.front());
   ShowHint(LaundryStage::LoadIn);
   addFrame();
-}
-
-void ClothCleanView::addMachine() {
-  machineLayer = add<Layer>();
-  createSprite(machineLayer, "ClothCleanView_Machine.png", {232, 638});
-  drumWater = createSprite(machineLayer, "ClothCleanView_MachineWater.png", {238, 616}, {.z = 1, .visible = false});
-  doorClosed = createSprite(machineLayer, "ClothCleanView_MachineDor1.png", {234, 606}, {.z = 1});
-  doorOpen = createSprite(machineLayer, "ClothCleanView_MachineDor2.png", {106, 602}, {.z = 1, .visible = false});
-  powderDrawer = createSprite(machineLayer, "ClothCleanView_MachineBox.png", {126, 750}, {.visible = false});
-  startButton = createSprite(machineLayer, "ClothCleanView_MachineButton.png", {332, 768}, {.opacity = kUsed});
 }
 
 void ClothCleanView::addLoad(const LaundryLoad& contents) {
@@ -47,7 +25,7 @@ void ClothCleanView::addLoad(const LaundryLoad& contents) {
   for (int index = 0; index < kClothesInLoad; ++index) {
     added.basketCloths[index]->setOpacity(kUsed);
     added.drumCloths[index] =
-        createSprite(machineLayer, contents.clothPicture("Dirty", index), contents.drumHome[index],
+        createSprite(machine.machineLayer, contents.clothPicture("Dirty", index), contents.drumHome[index],
                      {.scale = kInDrumScale, .opacity = kUsed, .visible = false});
   }
 }
@@ -59,37 +37,26 @@ void ClothCleanView::ShowHint(LaundryStage step) {
     hint->OneWayMove(from, to, 0, 0, 0.7);
   };
   switch (step) {
-    case LaundryStage::LoadIn:
-      if (const auto next = firstAt(laundryLoad->basketCloths, kAvailable))
-        showDrag(load.basketRest, load.drumHome[*next]);
-      break;
-    case LaundryStage::Powder: hint->TapEffect(powderBox->position()); break;
-    case LaundryStage::Wash: hint->TapEffect(startButton->position()); break;
-    case LaundryStage::LoadOut:
-      if (firstAt(laundryLoad->drumCloths, washingWhites() ? kUsed : kAvailable)) showDrag({238, 610}, load.basketRest);
-      break;
+    case LaundryStage::LoadIn: {
+      const ClothRow& cloths = laundryLoad->basketCloths;
+      const auto next = std::ranges::find(cloths, kAvailable, &Node::opacity);
+      if (next != cloths.end()) showDrag(load.basketRest, load.drumHome[next - cloths.begin()]);
+      return;
+    }
+    case LaundryStage::Powder: return hint->TapEffect(machine.powderBox->position());
+    case LaundryStage::Wash: return hint->TapEffect(machine.startButton->position());
+    case LaundryStage::LoadOut: return showDrag({238, 610}, load.basketRest);
   }
 }
 
-Action ClothCleanView::hintFor(LaundryStage step) {
+Action ClothCleanView::showHint(LaundryStage step) {
   return [this, step] { ShowHint(step); };
-}
-
-void ClothCleanView::openDoor() {
-  doorClosed->hide();
-  doorOpen->show();
-}
-
-void ClothCleanView::shutDoorSoon() {
-  doorClosed->run(delay(0.3), appear());
-  doorOpen->run(delay(0.3), vanish());
 }
 
 void ClothCleanView::touchBegan() {
   pickFromBasket();
   pickFromDrum();
-  if (touchedAt(startButton, kAvailable)) startWash();
-  if (touchedAt(powderBox, kAvailable)) pourPowder();
+  machine.press();
 }
 
 void ClothCleanView::touchMoved() {
@@ -103,10 +70,9 @@ void ClothCleanView::touchEnded() {
   if (step == LaundryStage::LoadIn) {
     putBackInBasket(index);
   } else {
-    Sprite* cloth = laundryLoad->drumCloths[index];
-    cloth->setPosition(laundryLoad->load.drumHome[index]);
-    cloth->setZ(0);
-    cloth->setScale(kInDrumScale);
+    putBackInDrum(index);
+    // The hand comes back for a clean white cloth only once another has reached the basket.
+    if (washingWhites() && clothCount == 0) return;
   }
   ShowHint(step);
 }
@@ -123,7 +89,7 @@ void ClothCleanView::pickFromBasket() {
     hint->HideHand();
     audio().play("tap button.mp3");
     drag = {LaundryStage::LoadIn, index};
-    openDoor();
+    machine.openDoor();
     audio().play("Door_Open_1.mp3");
   }
 }
@@ -150,8 +116,8 @@ bool ClothCleanView::reachesDoor(const Sprite* cloth) const {
   const Box inBasket = cloth->box();
   const Point corner = inBasket.centre() + Point{250, 60};
   const Box beside = washingWhites() ? inBasket : Box{corner.x, corner.y, corner.x + 100, corner.y + 100};
-  return laundryLoad->basket->toParent()(inBasket).intersects(doorTarget->box()) ||
-         beside.intersects(doorTarget->box());
+  const Box door = machine.doorTarget->box();
+  return laundryLoad->basket->toParent()(inBasket).intersects(door) || beside.intersects(door);
 }
 
 void ClothCleanView::putBackInBasket(int index) {
@@ -161,60 +127,17 @@ void ClothCleanView::putBackInBasket(int index) {
 
 void ClothCleanView::loadIsIn() {
   clothCount = 0;
-  shutDoorSoon();
-  drumWater->run(delay(0.3), appear());
-  audio().play("Door_Open_1.mp3");
-  powderBox->setOpacity(kAvailable);
-  powderBox->run(delay(1), moveTo({164, 874}, 0.7), hintFor(LaundryStage::Powder));
-  powderDrawer->show();
+  machine.fill(laundryLoad->drumCloths);
 }
 
-void ClothCleanView::pourPowder() {
-  hint->HideHand();
-  audio().play("washing_powder.mp3");
-  audio().play("tap button.mp3");
-  powderBox->setOpacity(kUsed);
-  powderBox->setRotation(-90);
-  powderPour->show();
-  powderPour->run(repeat(6, animate(numbered("ClothCleanView_PowderAnim%d.png", 2, 1), 0.2)));
-  const auto putAway = [this] {
-    powderPour->hide();
-    powderDrawer->hide();
-  };
-  powderBox->run(delay(3), rotateTo(0, 0.2), putAway, moveTo(kPowderPark, 1));
-  startButton->run(delay(4), fadeTo(kAvailable, 0), hintFor(LaundryStage::Wash));
-}
-
-void ClothCleanView::startWash() {
-  hint->HideHand();
-  loopSoundId = audio().play("washing-machine-3.mp3");
-  audio().play("tap button.mp3");
-  startButton->setOpacity(kUsed);
-  startButton->setRotation(90);
-  const Action spin = forever(rotateBy(-360, 0.5));
-  drumWater->run(spin);
-  for (Sprite* cloth : laundryLoad->drumCloths) cloth->run(spin);
-  startButton->run(delay(6), rotateTo(0, 0.2), [this] { endWash(); });
-}
-
-void ClothCleanView::endWash() {
-  const auto stopSpinning = [](Sprite* sprite) {
-    sprite->stopActions();
-    sprite->setRotation(0);
-  };
-  ShowHint(LaundryStage::LoadOut);  // the whites' hint looks for a cloth that is not yet available
+void ClothCleanView::loadIsClean() {
   for (int index = 0; index < kClothesInLoad; ++index) {
-    Sprite* cloth = laundryLoad->drumCloths[index];
-    stopSpinning(cloth);
-    cloth->setPicture(laundryLoad->load.clothPicture("Clean", index));
-    cloth->setOpacity(kAvailable);
-    laundryLoad->basketCloths[index]->setPicture(cloth->picture());
+    const std::string clean = laundryLoad->load.clothPicture("Clean", index);
+    laundryLoad->basketCloths[index]->setPicture(clean);
+    laundryLoad->drumCloths[index]->setPicture(clean);
+    laundryLoad->drumCloths[index]->setOpacity(kAvailable);
   }
-  ShowHint(LaundryStage::LoadOut);  // and the colours' for one that is
-  stopSpinning(drumWater);
-  drumWater->hide();
-  audio().stop(loopSoundId);
-  openDoor();
+  ShowHint(LaundryStage::LoadOut);
 }
 
 void ClothCleanView::pickFromDrum() {
@@ -245,12 +168,19 @@ void ClothCleanView::carryToBasket(int index) {
   ++clothCount < kClothesInLoad ? ShowHint(LaundryStage::LoadOut) : loadIsOut();
 }
 
+void ClothCleanView::putBackInDrum(int index) {
+  Sprite* cloth = laundryLoad->drumCloths[index];
+  cloth->setPosition(laundryLoad->load.drumHome[index]);
+  cloth->setZ(0);
+  cloth->setScale(kInDrumScale);
+}
+
 void ClothCleanView::loadIsOut() {
   clothCount = 0;
-  shutDoorSoon();
+  machine.shutDoorSoon();
   if (washingWhites()) {
     startLoad(loads.back());
-    run(delay(0.5), hintFor(LaundryStage::LoadIn));
+    run(delay(0.5), showHint(LaundryStage::LoadIn));
   } else {
     hint->Particle(kScreenCentre, 1, true);
     run(delay(1.3), [] { stage().replaceScene(ClothDryView::createScene(), Transition::slideFromLeft(1)); });

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "game/household_play/cloth_basket.h"
+#include "game/household_play/cloth_machine.h"
 #include "game/shell/household_scene.h"
 
 namespace game {
+
+enum class LaundryStage { LoadIn = 1, Powder, Wash, LoadOut };
 
 /// Level 4, first half: the child washes the white load and then the coloured one.
 class ClothCleanView final : public HouseholdScene {
@@ -14,9 +17,11 @@ class ClothCleanView final : public HouseholdScene {
   static Scene createScene() { return std::make_unique<ClothCleanView>(); }
   ClothCleanView();
 
- private:
-  enum class LaundryStage { LoadIn = 1, Powder, Wash, LoadOut };
+  Action showHint(LaundryStage step);
+  /// The wash has ended: the clothes can be taken out.
+  void loadIsClean();
 
+ private:
   struct Load : ClothBasket {
     using ClothBasket::ClothBasket;
     ClothRow drumCloths{};
@@ -26,13 +31,9 @@ class ClothCleanView final : public HouseholdScene {
     int pickedCloth;
   };
 
-  void addMachine();
   void addLoad(const LaundryLoad& contents);
   bool washingWhites() const { return laundryLoad == &loads.front(); }
   void ShowHint(LaundryStage step);
-  Action hintFor(LaundryStage step);
-  void openDoor();
-  void shutDoorSoon();
 
   void touchBegan() override;
   void touchMoved() override;
@@ -44,27 +45,16 @@ class ClothCleanView final : public HouseholdScene {
   bool reachesDoor(const Sprite* cloth) const;
   void putBackInBasket(int index);
   void loadIsIn();
-  void pourPowder();
-  void startWash();
-  void endWash();
   void pickFromDrum();
   void carryToBasket(int index);
+  void putBackInDrum(int index);
   void loadIsOut();
 
-  Layer* machineLayer;
-  Sprite* drumWater;
-  Sprite* doorClosed;
-  Sprite* doorOpen;
-  Sprite* powderDrawer;
-  Sprite* startButton;
-  Sprite* powderBox;
-  Sprite* powderPour;
-  Sprite* doorTarget;
+  ClothMachine machine{*this};
   std::vector<Load> loads;
   Load* laundryLoad = nullptr;
   std::optional<Drag> drag;
   int clothCount = 0;
-  EffectId loopSoundId = EffectId::None;
 };
 
 }  // namespace game

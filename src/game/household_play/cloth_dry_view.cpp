@@ -18,9 +18,9 @@ void ClothDryView::addLoad(const LaundryLoad& load) {
   full.basket->run(delay(0.5), moveTo(load.basketRest, 0.7));
   for (int index = 0; index < kClothesInLoad; ++index) {
     cloths.push_back({
-        .inBasket = full.basketCloths[index],
+        .basketCloth = full.basketCloths[index],
         .heldItem = createSprite(this, load.clothPicture("Clean", index), {}, {.z = 10, .visible = false}),
-        .onLine =
+        .lineCloth =
             createSprite(this, load.clothPicture("OutDor", index), load.linePoint[index], {.z = 2, .visible = false}),
     });
   }
@@ -28,35 +28,35 @@ void ClothDryView::addLoad(const LaundryLoad& load) {
 
 void ClothDryView::touchBegan() {
   const auto picked = std::ranges::find_if(
-      cloths, [this](const Cloth& cloth) { return cloth.inBasket->visible() && touched(cloth.inBasket); });
+      cloths, [this](const Cloth& cloth) { return cloth.basketCloth->visible() && touched(cloth.basketCloth); });
   if (picked == cloths.end()) return;
   audio().play("tap button.mp3");
   carried = &*picked;
-  carried->onLine->run(forever(blink(0.3)));
+  carried->lineCloth->run(forever(blink(0.3)));
 }
 
 void ClothDryView::touchMoved() {
   if (!carried) return;
-  const auto [inBasket, heldItem, onLine] = *carried;
-  inBasket->hide();
+  const auto [basketCloth, heldItem, lineCloth] = *carried;
+  basketCloth->hide();
   heldItem->show();
   heldItem->setPosition(touchPoint + dragLift);
-  if (!centreSquareHit(heldItem->box(), onLine->box())) return;
+  if (!centreSquareHit(heldItem->box(), lineCloth->box())) return;
 
   carried = nullptr;
-  onLine->stopActions();
-  onLine->show();
+  lineCloth->stopActions();
+  lineCloth->show();
   heldItem->hide();
-  stepPraise(onLine->position(), 0);
+  stepPraise(lineCloth->position(), 0);
   ++hungCount;
   CheckViewComplete();
 }
 
 void ClothDryView::touchEnded() {
   if (!carried) return;
-  carried->onLine->stopActions();
-  carried->onLine->hide();
-  carried->inBasket->show();
+  carried->lineCloth->stopActions();
+  carried->lineCloth->hide();
+  carried->basketCloth->show();
   carried->heldItem->hide();
   carried = nullptr;
 }

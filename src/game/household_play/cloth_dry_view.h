@@ -15,9 +15,9 @@ class ClothDryView final : public HouseholdScene {
 
  private:
   struct Cloth {
-    Sprite* inBasket;
+    Sprite* basketCloth;
     Sprite* heldItem;
-    Sprite* onLine;
+    Sprite* lineCloth;
   };
 
   void addLoad(const LaundryLoad& load);
