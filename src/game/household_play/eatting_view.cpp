@@ -3,16 +3,14 @@
 namespace game {
 namespace {
 
-constexpr int kNextLevel = 10;
 constexpr double kWishingSeconds = 3;
-constexpr Look kClosedPopUp{.z = 30, .scale = 0};
 
 }  // namespace
 
 EattingView::EattingView()
-    : HouseholdScene(EattingView_Hint, kNextLevel),
-      juicePopup(add<MealJuice>({}, kClosedPopUp, *this)),
-      pancakePopup(add<MealPancake>({}, kClosedPopUp, *this)) {
+    : HouseholdScene(EattingView_Hint, 10),
+      juicePopup(add<MealJuice>({}, ActivityPopUp::kClosed, *this)),
+      pancakePopup(add<MealPancake>({}, ActivityPopUp::kClosed, *this)) {
   GenratePopup();
   addFrame();
 }
@@ -21,8 +19,9 @@ void EattingView::GenratePopup() {
   currentCourse = MealStage(int(currentCourse) + 1);
   table.showWishes(currentCourse);
   switch (currentCourse) {
-    case MealStage::Juice: return juicePopup->open(kWishingSeconds, MealHint::Mix);
-    case MealStage::Pancake: return pancakePopup->open(kWishingSeconds, MealHint::Butter);
+    case MealStage::Juice: return juicePopup->run(delay(kWishingSeconds), scaleTo(1, 0.2), showHint(MealHint::Mix));
+    case MealStage::Pancake:
+      return pancakePopup->run(delay(kWishingSeconds), scaleTo(1, 0.2), showHint(MealHint::Butter));
     default: return serve(kWishingSeconds);
   }
 }
@@ -57,6 +56,10 @@ void EattingView::ShowHint(MealHint step) {
   }
 }
 
+Action EattingView::showHint(MealHint step) {
+  return [this, step] { ShowHint(step); };
+}
+
 void EattingView::showDrag(MealDrag drag, const Node* thing, Point from, const Node* to) {
   // A quick child picks a thing up before its hint is due, and nothing would ever stop a hint that came after that.
   if (dragged == drag || thing->opacity() == kUsed) return;
@@ -77,7 +80,7 @@ void EattingView::touchBegan() {
 void EattingView::touchMoved() {
   if (!dragged) return;
   if (MealTable::holds(*dragged)) return table.carry(*dragged);
-  if (dragged == MealDrag::Jar) return juicePopup->carryJar();
+  if (dragged == MealDrag::Jar) return juicePopup->carry();
   pancakePopup->carry(*dragged);
 }
 
@@ -85,7 +88,7 @@ void EattingView::touchEnded() {
   const std::optional<MealDrag> drag = std::exchange(dragged, std::nullopt);
   if (!drag) return;
   if (MealTable::holds(*drag)) return table.returnHome(*drag);
-  if (drag == MealDrag::Jar) return juicePopup->returnJar();
+  if (drag == MealDrag::Jar) return juicePopup->returnHome();
   pancakePopup->returnHome(*drag);
 }
 

@@ -17,6 +17,7 @@ class EattingView final : public HouseholdScene {
   EattingView();
 
   void ShowHint(MealHint step);
+  Action showHint(MealHint step);
   /// Puts the current course on the table.
   void serve(double wait) { table.serve(currentCourse, wait); }
   /// Counts a feeding, and moves on after the course's last.

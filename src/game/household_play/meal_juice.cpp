@@ -9,7 +9,7 @@ constexpr Point kJarHome{296, 564};
 
 }  // namespace
 
-MealJuice::MealJuice(EattingView& meal) : MealPopUp(meal) {
+MealJuice::MealJuice(EattingView& meal) : scene(meal) {
   juiceGlass = createSprite(this, "EattingView_GlassAnim4.png", {1400, 414}, {.scale = 1.2});
   createSprite(this, "EattingView_MixtureBottom.png", {326, 392});
   mixerButton = createSprite(this, "EattingView_MixtureBtn.png", {328, 370});
@@ -34,7 +34,7 @@ void MealJuice::pressMixer() {
 void MealJuice::finishMixing() {
   mixerButton->setRotation(0);
   mixerJar->setOpacity(kAvailable);
-  juiceGlass->run(delay(0.5), moveTo({596, 414}, 0.7), showHint(MealHint::Pour));
+  juiceGlass->run(delay(0.5), moveTo({596, 414}, 0.7), scene.showHint(MealHint::Pour));
 }
 
 std::optional<MealDrag> MealJuice::pick() const {
@@ -42,13 +42,13 @@ std::optional<MealDrag> MealJuice::pick() const {
   return std::nullopt;
 }
 
-void MealJuice::carryJar() {
+void MealJuice::carry() {
   mixerJar->setPosition(scene.touchPoint + Point{-50, 50});
   jarLid->hide();
   if (mixerJar->overlaps(juiceGlass)) pour();
 }
 
-void MealJuice::returnJar() {
+void MealJuice::returnHome() {
   jarLid->show();
   mixerJar->setPosition(kJarHome);
   scene.ShowHint(MealHint::Pour);

@@ -2,9 +2,12 @@
 
 #include <optional>
 
-#include "game/household_play/meal_pop_up.h"
+#include "game/household_play/activity_pop_up.h"
+#include "game/household_play/meal_steps.h"
 
 namespace game {
+
+class EattingView;
 
 /// A pineapple is blended in the mixer and poured into a glass.
 class MealJuice final : public MealPopUp {
@@ -14,8 +17,8 @@ class MealJuice final : public MealPopUp {
   /// Starts the mixer if the touch is on its button.
   void pressMixer();
   std::optional<MealDrag> pick() const;
-  void carryJar();
-  void returnJar();
+  void carry();
+  void returnHome();
 
   Sprite* juiceGlass;
   Sprite* mixerButton;
@@ -26,6 +29,7 @@ class MealJuice final : public MealPopUp {
   void pour();
   void standJarUp();
 
+  EattingView& scene;
   Sprite* jarPineapple;
   Sprite* jarFront;
   Sprite* jarLid;

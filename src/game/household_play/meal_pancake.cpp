@@ -19,7 +19,7 @@ constexpr Look kHidden{.visible = false};
 
 }  // namespace
 
-MealPancake::MealPancake(EattingView& meal) : MealPopUp(meal) {
+MealPancake::MealPancake(EattingView& meal) : scene(meal) {
   cakeStove = createSprite(this, "EattingView_PanCakeStove.png", {304, 350});
   stoveKnob = createSprite(this, "EattingView_PanCakeStoveBtn.png", {418, 276});
   panBack = createSprite(this, "EattingView_PanCakePanBack.png", kPan);
@@ -76,7 +76,7 @@ void MealPancake::carryButter() {
                  animate({"EattingView_PanCakeButterAnim2.png", "EattingView_PanCakeButterAnim3.png"}, 0.5));
   sidePlate->setScale(0);
   batterBowl->run(delay(0.5), scaleTo(1, 0.3));
-  batterSpoon->run(delay(0.5), appear(), showHint(MealHint::Batter));
+  batterSpoon->run(delay(0.5), appear(), scene.showHint(MealHint::Batter));
 }
 
 void MealPancake::carrySpoon() {
@@ -90,7 +90,7 @@ void MealPancake::carrySpoon() {
   spoonBatter->run(delay(0.3), moveBy({-50, -80}, 0.7), delay(0.5), fadeOut(0.5));
   panCake->run(delay(1), fadeIn(0.5));
   batterBowl->run(delay(1.5), scaleTo(0, 0));
-  sideSpatula->run(delay(2), scaleTo(1, 0.2), showHint(MealHint::Spatula));
+  sideSpatula->run(delay(2), scaleTo(1, 0.2), scene.showHint(MealHint::Spatula));
   batterSpoon->run(delay(2.5), moveBy({-600, 0}, 0.7), vanish());
 }
 
@@ -107,7 +107,7 @@ void MealPancake::carrySpatula() {
   panCake->run(
       delay(0.5),
       animate({"EattingView_PanCakeAnim2.png", "EattingView_PanCakeAnim3.png", "EattingView_PanCakeAnim4.png"}, 1));
-  sidePlate->run(delay(3), scaleTo(0.8, 0.2), showHint(MealHint::Plate));
+  sidePlate->run(delay(3), scaleTo(0.8, 0.2), scene.showHint(MealHint::Plate));
 }
 
 void MealPancake::carryPancake() {
@@ -125,7 +125,7 @@ void MealPancake::carryPancake() {
   }
   for (Sprite* brought : {servingPlate, readyPancake, batterBowl}) brought->run(delay(1.5), scaleTo(1, 0.2));
   bowlBatter->hide();
-  bowlCandy->run(delay(1.5), appear(), showHint(MealHint::Candy));
+  bowlCandy->run(delay(1.5), appear(), scene.showHint(MealHint::Candy));
 }
 
 void MealPancake::carryCandy() {

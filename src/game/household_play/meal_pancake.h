@@ -2,9 +2,12 @@
 
 #include <optional>
 
-#include "game/household_play/meal_pop_up.h"
+#include "game/household_play/activity_pop_up.h"
+#include "game/household_play/meal_steps.h"
 
 namespace game {
+
+class EattingView;
 
 /// Butter and batter go into the pan; the pancake is lifted onto a plate and topped with candy.
 class MealPancake final : public MealPopUp {
@@ -32,6 +35,7 @@ class MealPancake final : public MealPopUp {
   void carryCandy();
   void placePancake(Point spatula, Point cake, int z);
 
+  EattingView& scene;
   Sprite* cakeStove;
   Sprite* stoveKnob;
   Sprite* panButter;

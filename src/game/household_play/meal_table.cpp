@@ -118,7 +118,7 @@ void MealTable::serve(MealStage course, double wait) {
   for (const auto& [drag, dish] : food) {
     if (dish.course == course) dish.sprite->run(delay(wait), scaleTo(1, 0.2));
   }
-  if (course == Dish1) scene.run(delay(wait + 0.2), [this] { scene.ShowHint(MealHint::Feed); });
+  if (course == Dish1) scene.run(delay(wait + 0.2), scene.showHint(MealHint::Feed));
 }
 
 std::optional<MealDrag> MealTable::pick() const {

@@ -18,15 +18,14 @@ Point pieceHome(int piece) {
 
 }  // namespace
 
-void PlayingJigsaw::build() {
-  jigsawLayer = PlayingPopUp::addTo(scene);
-  createSprite(jigsawLayer, "Jigsaw_Frame.png", kFrame);
-  createSprite(jigsawLayer, "Jigsaw_FrameImg.png", kFrame);
+PlayingJigsaw::PlayingJigsaw(PlayingView& room) : scene(room) {
+  createSprite(this, "Jigsaw_Frame.png", kFrame);
+  createSprite(this, "Jigsaw_FrameImg.png", kFrame);
   for (int piece = 0; piece < kPieces; ++piece) {
-    pieceThumb.push_back(createSprite(jigsawLayer, numbered("Jigsaw_ThumbPuzzle%d.png", piece + 1), pieceHome(piece),
+    pieceThumb.push_back(createSprite(this, numbered("Jigsaw_ThumbPuzzle%d.png", piece + 1), pieceHome(piece),
                                       {.scale = piece < kSlots ? 1 : 0}));
-    placedPiece.push_back(createSprite(jigsawLayer, numbered("Jigsaw_UsePuzzle%d.png", piece + 1), kPiecePlaces[piece],
-                                       {.visible = false}));
+    placedPiece.push_back(
+        createSprite(this, numbered("Jigsaw_UsePuzzle%d.png", piece + 1), kPiecePlaces[piece], {.visible = false}));
   }
 }
 
@@ -40,14 +39,14 @@ void PlayingJigsaw::pick() {
   }
 }
 
-void PlayingJigsaw::drag() {
+void PlayingJigsaw::carry() {
   Sprite* held = pieceThumb[selectedPiece];
   held->setPosition(scene.touchPoint);
   held->setZ(20);
   if (centreSquareHit(held->box(), placedPiece[selectedPiece]->box())) snapIn();
 }
 
-void PlayingJigsaw::letGo() {
+void PlayingJigsaw::returnHome() {
   pieceThumb[selectedPiece]->setPosition(pieceHome(selectedPiece));
   pieceThumb[selectedPiece]->setZ(selectedPiece + 1);
   dragFlag = false;
@@ -61,7 +60,7 @@ void PlayingJigsaw::snapIn() {
   dragFlag = false;
   ThumbEnable();
   if (++placedCount < kPieces) return;
-  jigsawLayer->run(delay(0.8), scaleTo(0, 0.3));
+  run(delay(0.8), scaleTo(0, 0.3));
   scene.arm(PlayStage::Painting);
 }
 

@@ -2,32 +2,27 @@
 
 #include <vector>
 
-#include "game/household_play/playing_pop_up.h"
+#include "game/household_play/activity_pop_up.h"
 
 namespace game {
 
 class PlayingView;
 
 /// Nine pieces, of which four wait at a time. A piece snaps in as soon as it is dragged near its place.
-class PlayingJigsaw {
+class PlayingJigsaw final : public PlayingPopUp {
  public:
-  explicit PlayingJigsaw(PlayingView& room) : scene(room) {}
+  explicit PlayingJigsaw(PlayingView& room);
 
-  void build();
-  void open() { jigsawLayer->open(); }
-  bool showing() const { return jigsawLayer->showing(); }
   bool holding() const { return dragFlag; }
-
   void pick();
-  void drag();
-  void letGo();
+  void carry();
+  void returnHome();
 
  private:
   void snapIn();
   void ThumbEnable();
 
   PlayingView& scene;
-  PlayingPopUp* jigsawLayer = nullptr;
   std::vector<Sprite*> pieceThumb;
   std::vector<Sprite*> placedPiece;
   int selectedPiece = 0;  // an index of both

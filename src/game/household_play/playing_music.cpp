@@ -35,10 +35,10 @@ Action cycleOf(const Instrument& played) {
 
 }  // namespace
 
-void PlayingMusic::build() {
+PlayingMusic::PlayingMusic(PlayingView& room) : scene(room) {
   for (int index = 0; index < std::ssize(kInstruments); ++index) {
-    instrument.push_back(createSprite(&scene, numbered("PlaingView_Instument%d.png", index + 1), kInstruments[index].at,
-                                      {.z = 1, .visible = false}));
+    instrument.push_back(createSprite(this, numbered("PlaingView_Instument%d.png", index + 1), kInstruments[index].at,
+                                      {.visible = false}));
   }
 }
 
@@ -46,7 +46,7 @@ void PlayingMusic::playNextInstrument() {
   const Instrument& next = kInstruments[instrumentTurn];
   instrument[instrumentTurn]->show();
   instrument[instrumentTurn]->run(repeat(next.cycles, cycleOf(next)));
-  scene.run(delay(next.endTime), [this] { putAway(); });
+  run(delay(next.endTime), [this] { putAway(); });
 }
 
 void PlayingMusic::putAway() {

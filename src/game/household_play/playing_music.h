@@ -9,11 +9,10 @@ namespace game {
 class PlayingView;
 
 /// Six instruments, one for each tap on the music thumb. Each plays its tune by itself.
-class PlayingMusic {
+class PlayingMusic final : public Layer {
  public:
-  explicit PlayingMusic(PlayingView& room) : scene(room) {}
+  explicit PlayingMusic(PlayingView& room);
 
-  void build();
   void playNextInstrument();
 
  private:

@@ -30,21 +30,19 @@ constexpr int kDotOpacity = 20;
 
 }  // namespace
 
-void PlayingPainting::build() {
-  paintLayer = PlayingPopUp::addTo(scene);
-  const Sprite* paintStencil = createSprite(paintLayer, "Paint_WhiteImg.png", PlayingPopUp::kMiddle);
-  Clip* paintClip = paintLayer->add<Clip>({}, {}, paintStencil, 0.2);
+PlayingPainting::PlayingPainting(PlayingView& room) : scene(room) {
+  const Sprite* paintStencil = createSprite(this, "Paint_WhiteImg.png", kMiddle);
+  Clip* paintClip = add<Clip>({}, {}, paintStencil, 0.2);
   paintCanvas = paintClip->add<Canvas>(kScreenCentre, {}, kScreenSize);
-  createSprite(paintLayer, "Paint_Frame.png", PlayingPopUp::kMiddle);
-  createSprite(paintLayer, "Paint_OutLine.png", PlayingPopUp::kMiddle);
-  createSprite(paintLayer, "Paint_Panel.png", {384, 70});
+  createSprite(this, "Paint_Frame.png", kMiddle);
+  createSprite(this, "Paint_OutLine.png", kMiddle);
+  createSprite(this, "Paint_Panel.png", {384, 70});
   for (int pen = 0; pen < std::ssize(kPencils); ++pen) {
     panelPencil.push_back(
-        createSprite(paintLayer, numbered("Paint_PanelPencile%d.png", pen + 1), kPencils[pen].at, {.z = 2}));
-    heldItem.push_back(
-        createSprite(paintLayer, numbered("Paint_UsePencile%d.png", pen + 1), {}, {.z = 3, .visible = false}));
+        createSprite(this, numbered("Paint_PanelPencile%d.png", pen + 1), kPencils[pen].at, {.z = 2}));
+    heldItem.push_back(createSprite(this, numbered("Paint_UsePencile%d.png", pen + 1), {}, {.z = 3, .visible = false}));
   }
-  doneButton = createSprite(paintLayer, "PanelDone.png", {706, 824}, {.z = 2});
+  doneButton = createSprite(this, "PanelDone.png", {706, 824}, {.z = 2});
 }
 
 /// While the board grows or shrinks, the pencils are picked where they are at full size.
@@ -56,10 +54,10 @@ void PlayingPainting::pick() {
     dragFlag = true;
     strokePrevPoint = scene.touchPoint;
   }
-  if (paintLayer->fullyOpen() && doneButton->contains(scene.touchPoint)) finish();
+  if (scale() == 1 && doneButton->contains(scene.touchPoint)) finish();
 }
 
-void PlayingPainting::stroke() {
+void PlayingPainting::carry() {
   panelPencil[selectedPen]->hide();
   heldItem[selectedPen]->show();
   heldItem[selectedPen]->setPosition(scene.touchPoint + kPencilFromFinger);
@@ -78,7 +76,7 @@ void PlayingPainting::layDots(Point strokePoint) {
   paintCanvas->stamp("dummy_dot.png", kPencils[selectedPen].penColour, kDotOpacity, brushDots);
 }
 
-void PlayingPainting::letGo() {
+void PlayingPainting::returnHome() {
   panelPencil[selectedPen]->show();
   heldItem[selectedPen]->hide();
   dragFlag = false;
@@ -86,7 +84,7 @@ void PlayingPainting::letGo() {
 
 void PlayingPainting::finish() {
   audio().play("tap button.mp3");
-  paintLayer->run(delay(0.5), scaleTo(0, 0.2));
+  run(delay(0.5), scaleTo(0, 0.2));
   scene.arm(PlayStage::Kiss);
 }
 

@@ -3,36 +3,31 @@
 #include <vector>
 
 #include "engine/canvas.h"
-#include "game/household_play/playing_pop_up.h"
+#include "game/household_play/activity_pop_up.h"
 
 namespace game {
 
 class PlayingView;
 
 /// A colouring picture and nine pencils. The child says when it is finished.
-class PlayingPainting {
+class PlayingPainting final : public PlayingPopUp {
  public:
-  explicit PlayingPainting(PlayingView& room) : scene(room) {}
+  explicit PlayingPainting(PlayingView& room);
 
-  void build();
-  void open() { paintLayer->open(); }
-  bool showing() const { return paintLayer->showing(); }
   bool holding() const { return dragFlag; }
-
   void pick();
-  void stroke();
-  void letGo();
+  void carry();
+  void returnHome();
 
  private:
   void layDots(Point strokePoint);
   void finish();
 
   PlayingView& scene;
-  PlayingPopUp* paintLayer = nullptr;
-  Canvas* paintCanvas = nullptr;
+  Canvas* paintCanvas;
   std::vector<Sprite*> panelPencil;
   std::vector<Sprite*> heldItem;
-  Sprite* doneButton = nullptr;
+  Sprite* doneButton;
   int selectedPen = 0;  // an index of both
   bool dragFlag = false;
   Point strokePrevPoint;

@@ -25,11 +25,11 @@ constexpr std::array<Kiss, 6> kKisses{{
 
 PlayingView::PlayingView() : HouseholdScene(PlayingView_Hint, 8) {
   addRoom();
-  jigsaw.build();
-  painting.build();
+  jigsawLayer = add<PlayingJigsaw>({}, ActivityPopUp::kClosed, *this);
+  paintLayer = add<PlayingPainting>({}, ActivityPopUp::kClosed, *this);
   addThumbs();
   addToyCar();
-  music.build();
+  music = add<PlayingMusic>({}, {.z = 1}, *this);
   addKisses();
   addFrame();
 }
@@ -79,31 +79,31 @@ bool PlayingView::takeThumb(PlayStage activity) {
 
 void PlayingView::touchBegan() {
   if (takeThumb(PlayStage::ToyCar)) rideToyCar();
-  if (takeThumb(PlayStage::Music)) music.playNextInstrument();
-  if (takeThumb(PlayStage::Jigsaw)) jigsaw.open();
-  if (takeThumb(PlayStage::Painting)) painting.open();
+  if (takeThumb(PlayStage::Music)) music->playNextInstrument();
+  if (takeThumb(PlayStage::Jigsaw)) jigsawLayer->open();
+  if (takeThumb(PlayStage::Painting)) paintLayer->open();
   if (takeThumb(PlayStage::Kiss)) kiss();
 
-  if (jigsaw.showing()) {
-    jigsaw.pick();
-  } else if (painting.showing()) {
-    painting.pick();
+  if (jigsawLayer->showing()) {
+    jigsawLayer->pick();
+  } else if (paintLayer->showing()) {
+    paintLayer->pick();
   }
 }
 
 void PlayingView::touchMoved() {
-  if (jigsaw.holding()) {
-    jigsaw.drag();
-  } else if (painting.holding()) {
-    painting.stroke();
+  if (jigsawLayer->holding()) {
+    jigsawLayer->carry();
+  } else if (paintLayer->holding()) {
+    paintLayer->carry();
   }
 }
 
 void PlayingView::touchEnded() {
-  if (jigsaw.holding()) {
-    jigsaw.letGo();
-  } else if (painting.holding()) {
-    painting.letGo();
+  if (jigsawLayer->holding()) {
+    jigsawLayer->returnHome();
+  } else if (paintLayer->holding()) {
+    paintLayer->returnHome();
   }
 }
 

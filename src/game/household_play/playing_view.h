@@ -38,9 +38,9 @@ class PlayingView final : public HouseholdScene {
   std::array<Sprite*, 5> mainThumb{};
   Sprite* toyCar = nullptr;
   std::array<Sprite*, 6> kissSprite{};
-  PlayingMusic music{*this};
-  PlayingJigsaw jigsaw{*this};
-  PlayingPainting painting{*this};
+  PlayingMusic* music;
+  PlayingJigsaw* jigsawLayer;
+  PlayingPainting* paintLayer;
 };
 
 }  // namespace game
