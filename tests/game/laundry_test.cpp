@@ -10,12 +10,6 @@ class Laundry : public GameTest {
  protected:
   Laundry() { enter(4); }
 
-  /// In one move, so that nothing on the way counts.
-  void flick(Point from, Point to) {
-    child.press(from);
-    child.moveTo(to);
-    child.lift();
-  }
   static std::ptrdiff_t inDrum(std::string_view picture) {
     return std::ranges::count_if(seeAll(picture),
                                  [](const Sprite* cloth) { return distance(middleOf(cloth), kDoor) < 60; });
@@ -37,13 +31,13 @@ TEST_F(Laundry, TheStartButtonWorksOnlyFromFourSecondsAfterThePowder) {
 
 TEST_F(Laundry, AColouredClothGoesInOnTheDoorAndBesideItButNotElsewhere) {
   constexpr Point kBasket{550, 108};
-  flick(kBasket, kDoor - kLift);
+  child.flick(kBasket, kDoor - kLift);
   EXPECT_EQ(inDrum("ClothCleanView_Dirty"), 0) << "the whites come first";
 
   playUntil([&] { return fingertip() && distance(*fingertip(), kBasket) < 20; });
   const std::pair<Point, int> drops[] = {{{650, 800}, 0}, {kDoor, 1}, {{325, 480}, 2}};
   for (const auto& [to, inside] : drops) {
-    flick(kBasket, to - kLift);
+    child.flick(kBasket, to - kLift);
     EXPECT_EQ(inDrum("ClothCleanView_DirtyColor"), inside) << to;
     EXPECT_EQ(seeAll("ClothCleanView_DirtyColor").size(), 4);
   }
@@ -55,11 +49,11 @@ TEST_F(Laundry, AClothHangsAtFiftyFromItsPlaceAndGoesBackFromJustFurther) {
   const Point inBasket = middleOf(see("ClothCleanView_CleanWhiteCloth1"));
   const Point finger = Point{650, 634} - kLift;
   for (const Point off : {Point{50.01, 0}, Point{0, -50.01}, Point{-180, -30}}) {
-    flick(inBasket, finger + off);
+    child.flick(inBasket, finger + off);
     EXPECT_FALSE(see("ClothCleanView_OutDorWhite")) << off;
     EXPECT_EQ(middleOf(see("ClothCleanView_CleanWhiteCloth1")), inBasket);
   }
-  flick(inBasket, finger + Point{50, -50});
+  child.flick(inBasket, finger + Point{50, -50});
   EXPECT_TRUE(see("ClothCleanView_OutDorWhiteCloth1"));
   EXPECT_FALSE(see("ClothCleanView_CleanWhiteCloth1"));
 }

@@ -27,12 +27,6 @@ class Meal : public GameTest {
     child.lift();
     return at(place, name);
   }
-  /// A whole drag in three frames.
-  void flick(Point from, Point to) {
-    child.press(from);
-    child.moveTo(to);
-    child.lift();
-  }
   bool picksUp(Point place) {
     const auto before = timesHeard("tap button.mp3");
     child.tap(place);
@@ -58,13 +52,13 @@ TEST_F(Meal, FoodIsEatenOnlyByItsOwnChildAndACourseWaitsForBoth) {
   child.lift();
   EXPECT_THAT(newSounds(), ElementsAre("tap button.mp3"));
 
-  flick({566, 268}, kGirlMouth);
+  child.flick({566, 268}, kGirlMouth);
   EXPECT_THAT(newSounds(), ElementsAre("tap button.mp3", testing::_, "eat.mp3"));
   child.wait(4);
   EXPECT_FALSE(see(picture("Item3")));
   expectHand({196, 266}, kBoyMouth);
 
-  flick(burger->position(), kBoyMouth);
+  child.flick(burger->position(), kBoyMouth);
   EXPECT_NEAR(secondsUntil([] { return at({200, 220}, "Item3"); }), 3.2, kTwoFrames);
 }
 
@@ -125,12 +119,12 @@ TEST_F(Meal, DroppedCandyIsBackInTheBowl) {
 
 TEST_F(Meal, WhatHasBeenFedCannotBePickedAgain) {
   playUntilAt({196, 266}, "Item1");
-  flick({196, 266}, kBoyMouth);
+  child.flick({196, 266}, kBoyMouth);
   ASSERT_TRUE(see(picture("Item1")));
   EXPECT_FALSE(picksUp(kBoyMouth));
 
   const Sprite* glass = playUntilAt({186, 260}, "GlassAnim1");
-  flick(glass->position(), kBoyMouth);
+  child.flick(glass->position(), kBoyMouth);
   EXPECT_EQ(glass->position(), (Point{264, 438}));
   EXPECT_FALSE(picksUp(glass->position()));
 
@@ -162,7 +156,7 @@ TEST_F(Meal, NoHandIsLeftShowingAStepThatAQuickChildHasDone) {
   // The wishes close while the first dishes are still growing.
   secondsUntil([] { return see(picture("ThinkingPopup")); });
   secondsUntil([] { return !see(picture("ThinkingPopup")); });
-  flick({196, 266}, kBoyMouth);
+  child.flick({196, 266}, kBoyMouth);
   EXPECT_EQ(timesHeard("eat.mp3"), 1);
   EXPECT_FALSE(handComes());
 
@@ -178,7 +172,7 @@ TEST_F(Meal, NoHandIsLeftShowingAStepThatAQuickChildHasDone) {
   EXPECT_FALSE(handComes(4));
 
   playUntilAt({414, 522}, "PanCakeTavitho");
-  flick({414, 522}, {666, 440});
+  child.flick({414, 522}, {666, 440});
   child.wait(3.5);
   expectHand({576, 352}, {266, 418});
 }

@@ -73,6 +73,12 @@ void Child::drag(Point from, Point to) {
   lift();
 }
 
+void Child::flick(Point from, Point to) {
+  press(from);
+  moveTo(to);
+  lift();
+}
+
 void Child::rub(int moves) {
   rubUntil([] { return false; }, moves);
 }

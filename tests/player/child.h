@@ -44,6 +44,8 @@ class Child {
   /// Moves the finger in a straight line, over several frames.
   void glideTo(Point to);
   void drag(Point from, Point to);
+  /// A whole drag in a single move, so that nothing on the way counts.
+  void flick(Point from, Point to);
   /// Moves the finger to and fro about where it is, once a frame.
   void rub(int moves);
   void rubUntil(const Condition& done, int mostMoves = 600);
