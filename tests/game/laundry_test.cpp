@@ -29,6 +29,27 @@ TEST_F(Laundry, TheStartButtonWorksOnlyFromFourSecondsAfterThePowder) {
   EXPECT_NEAR(secondsUntil([] { return see("ClothCleanView_CleanWhite"); }), 6.2, kTwoFrames);
 }
 
+TEST_F(Laundry, NoHandPointsAtPowderThatWasTappedAsItSlidIn) {
+  playUntilSeen("ClothCleanView_Powder.png");
+  child.wait(0.05);
+  child.tap(see("ClothCleanView_Powder.png"));
+  ASSERT_EQ(timesHeard("washing_powder.mp3"), 1);
+  EXPECT_NEAR(secondsUntil([] { return fingertip().has_value(); }), 4, kTwoFrames);
+}
+
+TEST_F(Laundry, ACleanWhiteClothGoesBackInTheDrumAndBringsTheHandOnceOneIsOut) {
+  playUntilSeen("ClothCleanView_CleanWhite");
+  child.wait(0.1);
+  EXPECT_TRUE(fingertip());
+  for (const int out : {0, 1}) {
+    child.flick(kDoor, {650, 800});
+    child.wait(0.1);
+    EXPECT_EQ(inDrum("ClothCleanView_CleanWhite"), 4 - out);
+    EXPECT_EQ(fingertip().has_value(), out > 0);
+    child.flick(kDoor, {170, 108});
+  }
+}
+
 TEST_F(Laundry, AColouredClothGoesInOnTheDoorAndBesideItButNotElsewhere) {
   constexpr Point kBasket{550, 108};
   child.flick(kBasket, kDoor - kLift);

@@ -43,7 +43,10 @@ void ClothCleanView::ShowHint(LaundryStage step) {
       if (next != cloths.end()) showDrag(load.basketRest, load.drumHome[next - cloths.begin()]);
       return;
     }
-    case LaundryStage::Powder: return hint->TapEffect(machine.powderBox->position());
+    case LaundryStage::Powder:
+      // A quick child taps the box while it slides in.
+      if (machine.powderBox->opacity() == kAvailable) hint->TapEffect(machine.powderBox->position());
+      return;
     case LaundryStage::Wash: return hint->TapEffect(machine.startButton->position());
     case LaundryStage::LoadOut: return showDrag({238, 610}, load.basketRest);
   }
