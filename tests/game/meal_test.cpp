@@ -170,10 +170,16 @@ TEST_F(Meal, NoHandIsLeftShowingAStepThatAQuickChildHasDone) {
   child.lift();
   EXPECT_EQ(timesHeard("pour_milk.mp3"), 1);
   EXPECT_FALSE(handComes(4));
+}
 
+TEST_F(Meal, APancakeLiftedBeforeItsPlateIsDueLandsOnItAndIsClearedWithIt) {
   playUntilAt({414, 522}, "PanCakeTavitho");
+  const auto plates = [] { return seeAll(picture("Plate")).size(); };
+  const auto onTheTable = plates();
   child.flick({414, 522}, {666, 440});
+  EXPECT_EQ(plates(), onTheTable + 1);
   child.wait(3.5);
+  EXPECT_EQ(plates(), onTheTable);
   expectHand({576, 352}, {266, 418});
 }
 

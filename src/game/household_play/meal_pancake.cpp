@@ -11,6 +11,7 @@ constexpr Point kSpoonHome{622, 438};
 constexpr Point kSideSpatulaHome{648, 428};
 constexpr Point kPanSpatulaHome{414, 522};
 constexpr Point kPanCakeHome{316, 392};
+constexpr double kSidePlateScale = 0.8;
 /// The spoon is filled where it meets this corner of the bowl.
 constexpr Box kBatter{kBesideStove.x, kBesideStove.y, kBesideStove.x + 70, kBesideStove.y + 70};
 
@@ -107,7 +108,7 @@ void MealPancake::carrySpatula() {
   panCake->run(
       delay(0.5),
       animate({"EattingView_PanCakeAnim2.png", "EattingView_PanCakeAnim3.png", "EattingView_PanCakeAnim4.png"}, 1));
-  sidePlate->run(delay(3), scaleTo(0.8, 0.2), scene.showHint(MealHint::Plate));
+  sidePlate->run(delay(3), scaleTo(kSidePlateScale, 0.2), scene.showHint(MealHint::Plate));
 }
 
 void MealPancake::carryPancake() {
@@ -118,6 +119,8 @@ void MealPancake::carryPancake() {
   panSpatula->setOpacity(kUsed);
   panCake->hide();
   plateCake->show();
+  sidePlate->stopActions();  // a quick child is here before the plate, which would come after the clearing and stay
+  sidePlate->setScale(kSidePlateScale);
   scene.stepPraise(plateCake->position(), 0.5);
   panSpatula->run(delay(0.5), moveBy({1200, 0}, 0.7), vanish());
   for (Sprite* cleared : {cakeStove, stoveKnob, panBack, panFront, sidePlate, plateCake}) {
