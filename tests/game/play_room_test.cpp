@@ -143,6 +143,17 @@ TEST_F(PlayRoom, TheKissAndTheFinaleComeOnce) {
   EXPECT_THAT(newSounds(), ElementsAre("KissSound.mp3", "ending particle.mp3"));
 }
 
+TEST_F(PlayRoom, ASecondTapOnDoneDoesNotArmTheKissAgain) {
+  constexpr Point kDoneBesideNextButton{660, 824};
+  playUntilOpen(*this, "Paint_Frame.png");
+  for (int round = 0; round < 2; ++round) {
+    child.tap(kDoneBesideNextButton);
+    child.tap(thumb(5));
+  }
+  child.wait(2);
+  EXPECT_EQ(timesHeard("ending particle.mp3"), 1);
+}
+
 TEST(PlayRoomPixels, PaintBuildsUpInsideThePictureAndNowhereElse) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   platform::GlGraphics graphics;

@@ -85,7 +85,7 @@ void PlayingPainting::returnHome() {
 void PlayingPainting::finish() {
   audio().play("tap button.mp3");
   run(delay(0.5), scaleTo(0, 0.2));
-  scene.arm(PlayStage::Kiss);
+  if (!std::exchange(finished, true)) scene.arm(PlayStage::Kiss);
 }
 
 }  // namespace game

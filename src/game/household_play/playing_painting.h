@@ -30,6 +30,7 @@ class PlayingPainting final : public PlayingPopUp {
   Sprite* doneButton;
   int selectedPen = 0;  // an index of both
   bool dragFlag = false;
+  bool finished = false;
   Point strokePrevPoint;
 };
 
