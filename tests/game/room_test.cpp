@@ -14,11 +14,16 @@ class Room : public GameTest {
 };
 
 TEST_F(Room, ATapOnTheVeryMiddleOfAButtonOpensOnlyTheOneThatShows) {
-  child.tap(Point{194, 84});
-  child.wait(2);
-  EXPECT_EQ(seeAll("RoomDecoration_Panel").size(), 1);
-  EXPECT_TRUE(see("RoomDecoration_Thumb1_"));
-  EXPECT_THAT(newSounds(), Contains("tap button.mp3").Times(1));
+  for (const int category : {1, 5}) {
+    newSounds();
+    child.tap(Point{194, 84});
+    child.wait(2);
+    EXPECT_EQ(seeAll("RoomDecoration_Panel").size(), 1);
+    EXPECT_TRUE(see(numbered("RoomDecoration_Thumb%d_", category))) << category;
+    EXPECT_THAT(newSounds(), ElementsAre("tap button.mp3"));
+    tapAndWait("PanelDone.png", 1.3);
+    tapAndWait("RoomDecoration_NextBtn.png", 0.5);
+  }
 }
 
 TEST_F(Room, TurningThePageTwiceInAMomentLeavesOnePageShowing) {
