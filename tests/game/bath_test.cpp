@@ -19,8 +19,10 @@ class Bath : public GameTest {
     child.moveTo(to);
   }
   static const Skeleton* baby() { return allOfKind<Skeleton>().front(); }
-  static std::ptrdiff_t sprays() {
-    return std::ranges::count(allOfKind<ParticleEffect>(), "Shower.plist", &ParticleEffect::file);
+  static std::vector<const ParticleEffect*> sprays() {
+    auto found = allOfKind<ParticleEffect>();
+    std::erase_if(found, [](const ParticleEffect* effect) { return effect->file() != "Shower.plist"; });
+    return found;
   }
   static bool handShows() { return fingertip().has_value(); }
 };
@@ -92,13 +94,14 @@ TEST_F(Bath, RubsAndPowderStrokesAreKeptOverALetGo) {
     Point at;
     const char* sound;
     int moves;
+    unsigned sprays = 0;
   } rubs[] = {{"mop.png", {147, 353}, "brush.mp3", 245},
               {"hand_2.png", {382, 720}, "rubbing_soap.mp3", 245},
-              {"shower_thumb.png", {505, 720}, "shower_new_1.mp3", 245},
+              {"shower_thumb.png", {505, 720}, "shower_new_1.mp3", 245, 1},
               {"soap_thumb.png", {382, 500}, "rubbing_soap.mp3", 250},
-              {"shower_thumb.png", {505, 500}, "shower_new_1.mp3", 245},
+              {"shower_thumb.png", {505, 500}, "shower_new_1.mp3", 245, 1},
               {"towel_thumb.png", {382, 350}, "towel.mp3", 245},
-              {"powder_thumb.png", {382, 350}, "powder.mp3", 150}};
+              {"powder_thumb.png", {382, 350}, "powder.mp3", 150, 1}};
   for (const auto& rub : rubs) {
     SCOPED_TRACE(rub.thumb);
     playUntilOffered(rub.thumb);
@@ -107,11 +110,14 @@ TEST_F(Bath, RubsAndPowderStrokesAreKeptOverALetGo) {
     child.moveTo(rub.at);
     child.rub(99);
     EXPECT_THAT(machine.mixer.loops(), ElementsAre(rub.sound));
+    EXPECT_EQ(sprays().size(), rub.sprays);
     newSounds();
     child.lift();
     EXPECT_THAT(machine.mixer.loops(), IsEmpty());
     EXPECT_NEAR(secondsUntil(handShows), 0.7, kTwoFrames);
-    EXPECT_EQ(sprays(), 0);
+    EXPECT_FALSE(std::ranges::any_of(sprays(), &ParticleEffect::emitting));
+    child.wait(1.5);
+    EXPECT_THAT(sprays(), IsEmpty()) << "spent ones pile up";
 
     bring(rub.thumb, rub.at);
     child.rub(rub.moves - 102);

@@ -70,7 +70,7 @@ Sprite* BathView::firstWetPuddle() const {
 
 void BathView::mop() {
   for (Sprite* water : puddle) {
-    if (!contactProbe->overlaps(water) || !rub(water, Rub::Down, "brush.mp3")) continue;
+    if (!toolTouches(water) || !rub(water, Rub::Down, "brush.mp3")) continue;
     loopSound.stop();
     stepPraise(water->position());
     water->setOpacity(0);

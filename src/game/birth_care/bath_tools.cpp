@@ -5,22 +5,13 @@
 namespace game {
 namespace {
 
-constexpr Colour kWaterBlue{90, 190, 255};
-
-/// It is removed once its tool is home and out of sight.
-void dieAway(ParticleEffect*& spray) {
-  if (!spray) return;
-  spray->stop();
-  spray->run(delay(0.5), removeSelf());
-  spray = nullptr;
-}
+constexpr Spray kShowerSpray{.file = "Shower.plist", .nozzle = {27, 947}, .colour = {90, 190, 255}};
 
 }  // namespace
 
 using enum BathStage;
 
 BathView::Tool BathView::toolOf(BathStage stage) const {
-  constexpr auto kOwnBox = std::nullopt;
   constexpr Point kShowerHead{-123, 43};
   constexpr Point kShowerHandle{0.46, 0.85};
   const int toy = currentToy - 1;
@@ -30,14 +21,14 @@ BathView::Tool BathView::toolOf(BathStage stage) const {
     case Toys:       return {toyThumb[toy], tubToy[toy]->picture(), tubToy[toy], &BathView::dropToy};
     case SoapLiquid: return {soapLiquidThumb, "bubble_soap_liq.png", dropTarget, &BathView::pourSoapLiquid};
     case Shampoo:    return {shampooThumb, "shampoo_use_1.png", dropTarget, &BathView::pourShampoo};
-    case HairRub:    return {rubHandThumb, "hand_2.png", hairShampoo, &BathView::rubHair, kOwnBox};
+    case HairRub:    return {rubHandThumb, "hand_2.png", hairShampoo, &BathView::rubHair, kWholeTool};
     case HairShower: return {showerThumb, "shower_use.png", hairFoam, &BathView::rinseHair, kShowerHead, kShowerHandle};
     case BodySoap:   return {soapThumb, "soap_use.png", bodyFoam, &BathView::soapBody};
     case BodyShower: return {secondShowerThumb, "shower_use.png", bodyFoam, &BathView::rinseBody, kShowerHead,
                              kShowerHandle};
-    case Towel:      return {towelThumb, "towel_use.png", towelDrops, &BathView::dry, kOwnBox};
-    case Powder:     return {powderThumb, "powder_use.png", towelDrops, &BathView::powder, kOwnBox};
-    case Clothes:    return {clothesThumb, clothesThumb->picture(), towelDrops, &BathView::dress, kOwnBox};
+    case Towel:      return {towelThumb, "towel_use.png", towelDrops, &BathView::dry, kWholeTool};
+    case Powder:     return {powderThumb, "powder_use.png", towelDrops, &BathView::powder, kWholeTool};
+    case Clothes:    return {clothesThumb, clothesThumb->picture(), towelDrops, &BathView::dress, kWholeTool};
     default:         return {};
   }
   // clang-format on
@@ -66,11 +57,9 @@ void BathView::pickUp(BathStage stage) {
   // A toy counts as still to be played with until it has landed.
   take(tool.thumb, stage == Toys ? kArmed : kTaken);
   tool.thumb->hide();
-  hold(tool.inHand);
-  heldTool->setAnchor(tool.anchor);
+  hold(tool.inHand, tool.probe, tool.anchor);
   if (stage == HairShower || stage == BodyShower) {
-    showerSpray = heldTool->add<ParticleEffect>({27, 947}, {.z = -1}, "Shower.plist");
-    showerSpray->setColour(kWaterBlue);
+    startSpray(kShowerSpray);
     loopSound.start("shower_new_1.mp3");
   }
   dragFlag = stage;
@@ -79,11 +68,9 @@ void BathView::pickUp(BathStage stage) {
 void BathView::touchMoved() {
   if (!dragFlag) return;
   const Tool tool = toolOf(*dragFlag);
-  heldTool->setPosition(touchPoint);
-  contactProbe->setPosition(touchPoint + tool.probe.value_or(Point{}));
-  const Node* workingEnd = tool.probe ? contactProbe : heldTool;
+  carry();
   // The mop works on any puddle, not only on the one that the hand shows.
-  if (dragFlag == Mop || workingEnd->overlaps(tool.target)) (this->*tool.use)();
+  if (dragFlag == Mop || toolTouches(tool.target)) (this->*tool.use)();
 }
 
 void BathView::touchEnded() {
@@ -102,8 +89,7 @@ void BathView::touchEnded() {
 void BathView::endDrag() {
   dragFlag.reset();
   loopSound.stop();
-  dieAway(showerSpray);
-  dieAway(powderCloud);
+  stopSpray();
 }
 
 void BathView::offer(BathStage stage) {

@@ -20,9 +20,8 @@ BathView::BathView() : ToolScene(7, "Back_Level_Button.plist") {
   coldTap = createSprite(this, "cold_tap.png", {737, 455});
   hotTap = createSprite(this, "hot_tap.png", {737, 532});
   addThumbs();
-  heldTool = add<Sprite>();
+  addHeldTool(2);
   dropTarget = createMarker(this, {}, 2);
-  contactProbe = createMarker(this, {}, 2);
   bathBubbles = add<Node>();
   addHintHand();
   addFrameButtons(kButtonsTopRight);

@@ -40,9 +40,8 @@ class BathView : public ToolScene {
     Sprite* target;
     /// What a move in contact with the target does.
     void (BathView::*use)();
-    /// Where it works, from the finger. A tool without a probe works with its whole box.
-    std::optional<Point> probe = Point{};
-    Point anchor{.5, .5};
+    Probe probe = kAtTheFinger;
+    Point anchor{0.5, 0.5};
   };
 
   /// The points are in the bottle's own space.
@@ -121,11 +120,9 @@ class BathView : public ToolScene {
   Sprite *toolPanel, *toyTable;
   Sprite *mopThumb, *soapLiquidThumb, *shampooThumb, *rubHandThumb, *showerThumb, *soapThumb, *secondShowerThumb;
   Sprite *towelThumb, *powderThumb, *clothesThumb;
-  Sprite *dropTarget, *contactProbe;
+  Sprite* dropTarget;
   /// The parent of every bubble in the air.
   Node* bathBubbles;
-  /// Children of the held tool, and null unless they emit.
-  ParticleEffect *showerSpray = nullptr, *powderCloud = nullptr;
 
   /// The stage whose tool follows the finger.
   std::optional<BathStage> dragFlag;

@@ -3,6 +3,13 @@
 #include "game/birth_care/bath_view.h"
 
 namespace game {
+namespace {
+
+/// The shower's effect, left white, and turned the way that the tin points.
+constexpr Spray kPowderCloud{"Shower.plist", {20, 26}, {.scale = {1, 0.55}, .rotation = 75}};
+constexpr int kPowderStrokes = 150;
+
+}  // namespace
 
 using enum BathStage;
 
@@ -72,10 +79,8 @@ void BathView::dry() {
 
 void BathView::powder() {
   loopSound.start("powder.mp3");
-  // The shower's effect, left white, and turned the way that the tin points.
-  if (!powderCloud)
-    powderCloud = heldTool->add<ParticleEffect>({20, 26}, {.scale = {1, 0.55}, .rotation = 75}, "Shower.plist");
-  if (++powderStrokes < 150) return;
+  if (!spraying()) startSpray(kPowderCloud);
+  if (++powderStrokes < kPowderStrokes) return;
   endDrag();
   cheer(Play::Loop);
   chimeAndPraise();

@@ -5,9 +5,8 @@
 namespace game::born {
 
 Hospital::Hospital(BornView& view) : scene(view), ward(&view) {
-  scene.heldTool = scene.add<Sprite>();
+  scene.addHeldTool(2);
   dropTarget = createMarker(&scene, step().spot, 2);
-  contactProbe = createMarker(&scene, step().spot, 2);
   ward.toolPanel->run(moveBy(Ward::kSlideIn, 0.5, Ease::BackOut), [this] { arm(); });
 }
 
@@ -32,8 +31,7 @@ void Hospital::pickUp() {
   scene.hideHint();
   thumb()->setOpacity(kTaken);
   taken()->hide();
-  scene.hold(step().inHand ? step().inHand : taken()->picture());
-  scene.heldTool->setAnchor(step().anchor);
+  scene.hold(step().inHand ? step().inHand : taken()->picture(), step().probe, step().anchor);
   scene.heldTool->setRotation(step().rotation);
   scene.heldTool->setScale(1);
   dragging = true;
@@ -41,9 +39,8 @@ void Hospital::pickUp() {
 
 void Hospital::touchMoved() {
   if (!dragging) return;
-  scene.heldTool->setPosition(scene.touchPoint);
-  if (step().probe) contactProbe->setPosition(scene.touchPoint + *step().probe);
-  if (!dropTarget->overlaps(step().probe ? contactProbe : scene.heldTool)) return;
+  scene.carry();
+  if (!scene.toolTouches(dropTarget)) return;
   dragging = false;
   scene.heldTool->run(moveTo(step().snap, 0.5), (this->*step().use)());
 }
@@ -94,7 +91,7 @@ Action Hospital::praiseAt(Point at) {
 
 Action Hospital::praiseAtTarget() {
   return [this] {
-    scene.add<ParticleEffect>(dropTarget->position(), {.z = 10}, "Back_Level_Button.plist", 0.5);
+    scene.sparkle(dropTarget->position(), "Back_Level_Button.plist");
     scene.chimeAndPraise();
   };
 }

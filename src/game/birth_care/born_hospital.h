@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/birth_care/born_delivery.h"
 #include "game/birth_care/born_view.h"
 #include "game/birth_care/born_ward.h"
@@ -38,8 +36,7 @@ class Hospital : public BornView::Script {
     const char* inHand = nullptr;
     Point anchor{0.5, 0.5};
     double rotation = 0;
-    /// Where the tool works, from the finger. Without it the tool's whole box counts.
-    std::optional<Point> probe;
+    Probe probe = kWholeTool;
     Point spot;
     Point snap;
     /// Called at the hit; gives what the tool does once it is at `snap`.
@@ -81,7 +78,6 @@ class Hospital : public BornView::Script {
   Ward ward;
   Delivery delivery{scene, ward};
   Sprite* dropTarget;
-  Sprite* contactProbe;
   HospitalStage current = HospitalStage::BloodPressure;
   bool dragging = false;
   int pillIndex = 1;

@@ -49,7 +49,7 @@ void Nails::cut() {
   audio().play("nail_clipper.mp3");
   scene.heldTool->setPicture(kClosedCutter);
   nail->setPicture(numbered("nail_%d_cut.png", stepCount));
-  scene.add<ParticleEffect>(nail->position(), {.z = 10}, "defective_parti.plist", 0.5);
+  scene.sparkle(nail->position(), "defective_parti.plist");
   scene.heldTool->run(delay(0.5), [this] { finishNail(); });
 }
 

@@ -48,7 +48,7 @@ void ToolCycle::awaitPick(const Drag& drag, Point aim) {
 void ToolCycle::pickUp(const Drag& drag) {
   const Tool& tool = drag.tool;
   if (tool.hiddenWhileOut) tool.hiddenWhileOut->hide();
-  if (carried(tool) == heldTool) heldTool->setPicture(tool.inHand);
+  if (carried(tool) == heldTool) hold(tool.inHand);
   carried(tool)->setPosition(touchPoint);
   tool.picked();
   dragging = drag;
@@ -56,7 +56,7 @@ void ToolCycle::pickUp(const Drag& drag) {
 
 void ToolCycle::rubAway(const Rubbing& rubbing) {
   for (Sprite* target : rubbing.targets) {
-    if (!heldTool->overlaps(target) || !rub(target, Rub::Down, rubbing.sound)) continue;
+    if (!toolTouches(target) || !rub(target, Rub::Down, rubbing.sound)) continue;
     loopSound.stop();
     rubbing.oneGone(target->position());
     target->setOpacity(0);

@@ -3,7 +3,7 @@
 namespace game {
 
 CareView::CareView() : ToolCycle(9, "okicon.plist") {
-  heldTool = add<Sprite>();
+  addHeldTool();
   addHintHand();
   addFrameButtons({{600, 927.38}, {700, 927.38}, Point{700, 827.38}});
   changing.begin();

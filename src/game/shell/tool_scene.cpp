@@ -1,6 +1,17 @@
 #include "game/shell/tool_scene.h"
 
 namespace game {
+namespace {
+
+/// No drop or puff of any spray lives longer.
+constexpr double kLongestSprayLife = 2;
+
+}  // namespace
+
+void ToolScene::addHeldTool(double probeScale) {
+  heldTool = add<Sprite>();
+  contactProbe = createMarker(this, {}, probeScale);
+}
 
 void ToolScene::offerDrag(Node* thumb, const Node* target, int armed) {
   dragHintAfter(0.2, positionOf(thumb) + kBesideIt, positionOf(target) + kBesideIt);
@@ -20,13 +31,24 @@ void ToolScene::take(Node* thumb, int taken) {
   thumb->setOpacity(taken);
 }
 
-void ToolScene::hold(const std::string& picture) {
+void ToolScene::hold(const std::string& picture, Probe probe, Point anchor) {
   heldTool->setPicture(picture);
-  heldTool->setPosition(touchPoint);
+  heldTool->setAnchor(anchor);
+  heldProbe = probe;
+  carry();
 }
 
-Action ToolScene::flyHome(const Node* thumb, Point park) const {
-  return sequence(moveTo(positionOf(thumb), 0.5), place(park));
+void ToolScene::carry() {
+  heldTool->setPosition(touchPoint);
+  if (heldProbe) contactProbe->setPosition(touchPoint + *heldProbe);
+}
+
+bool ToolScene::toolTouches(const Node* target) const {
+  return target->overlaps(heldProbe ? contactProbe : heldTool);
+}
+
+Action ToolScene::flyHome(const Node* thumb) const {
+  return sequence(moveTo(positionOf(thumb), 0.5), place(kToolPark));
 }
 
 bool ToolScene::rub(Node* target, Rub direction, const std::string& workSound) {
@@ -37,8 +59,21 @@ bool ToolScene::rub(Node* target, Rub direction, const std::string& workSound) {
   return movesLeft <= 1;
 }
 
-void ToolScene::sparkle(Point at) {
-  add<ParticleEffect>(at, {.z = 10}, sparkleEffect, 0.5);
+void ToolScene::startSpray(const Spray& spray) {
+  stopSpray();
+  toolParticle = heldTool->add<ParticleEffect>(spray.nozzle, spray.look, spray.file);
+  toolParticle->setColour(spray.colour);
+}
+
+void ToolScene::stopSpray() {
+  if (!toolParticle) return;
+  toolParticle->stop();
+  toolParticle->run(delay(kLongestSprayLife), removeSelf());
+  toolParticle = nullptr;
+}
+
+void ToolScene::sparkle(Point at, const std::string& file) {
+  add<ParticleEffect>(at, {.z = 10}, file, 0.5);
 }
 
 void ToolScene::chimeAndPraise() {

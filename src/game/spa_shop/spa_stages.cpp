@@ -7,6 +7,10 @@ namespace {
 constexpr Point kBristles{-30, -49};
 constexpr Point kLeftEnd{-68, -6};
 
+constexpr Spray kWater{"XuShowerPar.plist", {25, 85}};
+constexpr Spray kSteam{"ZebSteamPar.plist", {56, 60}};
+constexpr Spray kWarmAir{"dryer_particle.plist", {129, 116}};
+
 }  // namespace
 
 SpaView::Tool SpaView::toolFor(SpaStage which) const {
@@ -26,8 +30,8 @@ SpaView::Tool SpaView::toolFor(SpaStage which) const {
     case SpaStage::Mask2Towel:
       return faceTowel(room.tool5Thumb, room.faceMask2);
     case SpaStage::Steam:
-      return {.thumb = room.tool6Thumb, .inHand = "Spa_UseT6.png", .probe = std::nullopt,
-              .target = room.faceMask2, .sound = "ZebSteam.mp3", .jet = Jet{"ZebSteamPar.plist", {56, 60}},
+      return {.thumb = room.tool6Thumb, .inHand = "Spa_UseT6.png", .probe = kWholeTool,
+              .target = room.faceMask2, .sound = "ZebSteam.mp3", .spray = kSteam,
               .praiseAt = room.faceMask1, .contact = &SpaView::steamFace};
     case SpaStage::FaceCream:
       return {.thumb = room.tool7Thumb, .inHand = "Spa_UseT7.png",
@@ -41,7 +45,7 @@ SpaView::Tool SpaView::toolFor(SpaStage which) const {
       return faceTowel(room.tool5Thumb2, room.faceMask3);
 
     case SpaStage::HairCream:
-      return {.thumb = room.tool8Thumb, .inHand = "Spa_UseT8.png", .probe = std::nullopt,
+      return {.thumb = room.tool8Thumb, .inHand = "Spa_UseT8.png", .probe = kWholeTool,
               .target = room.hairCreamBlobs[0], .praiseAt = room.hairCreamBlobs[0], .arrivalHintAt = room.faceMask3,
               .contact = &SpaView::layHairCream};
     case SpaStage::HairRub:
@@ -57,7 +61,7 @@ SpaView::Tool SpaView::toolFor(SpaStage which) const {
     case SpaStage::Dryer:
       return {.thumb = room.tool10Thumb, .inHand = "Spa_UseT10.png", .probe = Point{80, 41},
               .target = room.driedHairMasks[tool9Choice - 1], .sound = "dryer.mp3", .soundsFromPick = true,
-              .jet = Jet{"dryer_particle.plist", {129, 116}}, .praiseAt = room.hairCreamSpread,
+              .spray = kWarmAir, .praiseAt = room.hairCreamSpread,
               .hintAt = room.hairCreamSpread, .contact = &SpaView::dryHair};
 
     case SpaStage::TummyCream:
@@ -71,7 +75,7 @@ SpaView::Tool SpaView::toolFor(SpaStage which) const {
     case SpaStage::Tattoo:
       return {.thumb = room.tool12Thumb, .inHand = "Spa_UseT12.png", .probe = kLeftEnd,
               .target = room.tattoo, .sound = "Vimmo_spray.mp3", .praiseAt = room.tummyCream,
-              .picked = &SpaView::startSpray, .released = &SpaView::releaseSpray, .done = &SpaView::finishTattoo};
+              .picked = &SpaView::startPuffing, .released = &SpaView::stopPuffing, .done = &SpaView::finishTattoo};
   }
   // clang-format on
   return {};
@@ -85,7 +89,7 @@ SpaView::Tool SpaView::shower(Sprite* thumb, Sprite* target) const {
           .direction = Rub::Down,
           .sound = "shower_new.mp3",
           .soundsFromPick = true,
-          .jet = Jet{"XuShowerPar.plist", {25, 85}},
+          .spray = kWater,
           .praiseAt = target};
 }
 

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr int kSteamMoves = 120;
+constexpr Spray kPuff{"Vimmo_spray.plist", {28, 129}};
 /// Where a tube lies for each of its dollops.
 constexpr std::array<Point, 3> kFaceTubeSpots{{{328.8, 465.1}, {570, 468.7}, {454.8, 731.9}}};
 constexpr std::array<Point, 4> kHairTubeSpots{{{175.2, 753.6}, {135.6, 613}, {283.2, 678.8}, {261.6, 583.2}}};
@@ -22,7 +23,7 @@ void shiftOpacity(Node* node, int by) {
 
 void SpaView::wetFace() {
   for (Sprite* drop : room.waterDrops) {
-    if (contactProbe->overlaps(drop)) drop->show();
+    if (toolTouches(drop)) drop->show();
   }
 }
 
@@ -49,7 +50,7 @@ void SpaView::openCloseUp() {
   heldTool->run(
       moveTo(room.faceMask2->position(), 0.5),
       [this] { room.faceZoomLayer->run(sound("popup_open.mp3"), scaleTo(1, 0.5, Ease::BackOut)); }, delay(0.2),
-      flyHome(tool.thumb, kPark), [this] { offerFaceCreamAgain(); });
+      flyHome(tool.thumb), [this] { offerFaceCreamAgain(); });
 }
 
 void SpaView::offerFaceCreamAgain() {
@@ -114,7 +115,7 @@ void SpaView::bringHandIn() {
 
 void SpaView::rubHair() {
   for (Sprite* touchedBlob : room.hairCreamBlobs) {
-    if (!contactProbe->overlaps(touchedBlob)) continue;
+    if (!toolTouches(touchedBlob)) continue;
     const bool rubbedIn = rub(touchedBlob, Rub::Down, tool.sound);
     setOpacityOf(room.hairCreamBlobs, touchedBlob->opacity());
     shiftOpacity(room.hairCreamSpread, 1);
@@ -155,21 +156,21 @@ void SpaView::finishTummyCream() {
   finishStage();
 }
 
-void SpaView::startSpray() {
+void SpaView::startPuffing() {
   heldTool->stopActions();
   heldTool->run(forever(animate({"Spa_UseT12.png", "Spa_UseT121.png"}, 0.3)));
-  room.spaBackground->run(forever(delay(0.3), [this] { startJet({"Vimmo_spray.plist", {28, 129}}); }));
+  room.spaBackground->run(forever(delay(0.3), [this] { startSpray(kPuff); }));
 }
 
-void SpaView::releaseSpray() {
+void SpaView::stopPuffing() {
   room.spaBackground->stopActions();
-  room.spaBackground->run(delay(0.3), [this] { stopJet(); });
+  room.spaBackground->run(delay(0.3), [this] { stopSpray(); });
 }
 
 void SpaView::finishTattoo() {
   putDown();
   room.spaBackground->stopActions();
-  stopJet();
+  stopSpray();
   stepPraise(tool.praiseAt->position());
   returnHome([this] { tool.thumb->show(); });
   sendThumbsOff(0.7);

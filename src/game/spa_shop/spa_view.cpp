@@ -4,14 +4,12 @@ namespace game {
 namespace {
 
 constexpr Point kHintEnd{-20, 0};
-constexpr double kLongestJetLife = 2;
 
 }  // namespace
 
 SpaView::SpaView() : ToolScene(3, "okicon.plist") {
   silentPraises = 1;
-  heldTool = add<Sprite>();
-  contactProbe = createMarker(this, {});
+  addHeldTool();
   addHintHand();
   addFrameButtons({{54, 946.2}, {154, 946.2}, Point{268.4, 946.2}});
   nextButton->setZ(10);
@@ -44,19 +42,17 @@ void SpaView::pick() {
   } else {
     tool.thumb->setPicture(tool.leftOnTable);
   }
-  hold(tool.inHand);
+  hold(tool.inHand, tool.probe);
   dragFlag = true;
-  if (tool.jet) startJet(*tool.jet);
+  if (tool.spray) startSpray(*tool.spray);
   if (tool.picked) (this->*tool.picked)();
 }
 
 void SpaView::touchMoved() {
   if (!dragFlag) return;
-  heldTool->setPosition(touchPoint);
-  contactProbe->setPosition(touchPoint + tool.probe.value_or(Point{}));
+  carry();
   if (tool.wetsFace) wetFace();
-  const Node* workingEnd = tool.probe ? contactProbe : heldTool;
-  if (!tool.target || workingEnd->overlaps(tool.target)) (this->*tool.contact)();
+  if (!tool.target || toolTouches(tool.target)) (this->*tool.contact)();
 }
 
 void SpaView::touchEnded() {
@@ -81,7 +77,7 @@ void SpaView::rubTarget() {
 
 void SpaView::finishStage() {
   putDown();
-  stopJet();
+  stopSpray();
   stepPraise(tool.praiseAt->position());
   handOver();
 }
@@ -92,7 +88,7 @@ void SpaView::putDown() {
 }
 
 void SpaView::returnHome(Action then) {
-  heldTool->run(flyHome(tool.thumb, kPark), std::move(then));
+  heldTool->run(flyHome(tool.thumb), std::move(then));
 }
 
 void SpaView::handOver() {
@@ -133,15 +129,6 @@ std::vector<Sprite*> SpaView::thumbs() const {
 
 void SpaView::hintAfter(double seconds, const Node* from, const Node* to) {
   dragHintAfter(seconds, from->position() + kBesideIt, to->position() + kHintEnd);
-}
-
-void SpaView::startJet(const Jet& jet) {
-  if (toolParticle) toolParticle->run(delay(kLongestJetLife), removeSelf());
-  toolParticle = heldTool->add<ParticleEffect>(jet.nozzle, {.z = -1}, jet.file);
-}
-
-void SpaView::stopJet() {
-  if (toolParticle) toolParticle->stop();
 }
 
 }  // namespace game

@@ -39,17 +39,9 @@ class SpaView final : public ToolScene {
  private:
   using Step = void (SpaView::*)();
 
-  static constexpr Point kPark{2000, 2000};
-
   struct Codes {
     int armed = kAvailable;
     int taken = kUsed;
-  };
-
-  /// What comes out of a tool, and where, from the tool's bottom-left corner.
-  struct Jet {
-    const char* file;
-    Point nozzle;
   };
 
   /// One use of a tool. Left as they are, the steps at the end rub the target up or down and go on to the next stage.
@@ -59,14 +51,13 @@ class SpaView final : public ToolScene {
     std::string inHand;
     /// A bowl or a jar stays on the table, with this picture; any other thumb is hidden.
     std::string leftOnTable;
-    /// Where it works, from the finger. Without a probe the whole tool does.
-    std::optional<Point> probe = Point{};
+    Probe probe = kAtTheFinger;
     /// Without a target, `contact` runs at every move.
     Sprite* target = nullptr;
     Rub direction = Rub::Up;
     std::string sound;
     bool soundsFromPick = false;
-    std::optional<Jet> jet;
+    std::optional<Spray> spray;
     bool wetsFace = false;
     const Node* praiseAt = nullptr;
     /// Where the hand leads if not to the target: always, and only when the tool has just arrived.
@@ -74,7 +65,7 @@ class SpaView final : public ToolScene {
     const Node* arrivalHintAt = nullptr;
     Step picked = nullptr;
     Step contact = &SpaView::rubTarget;
-    Step released = &SpaView::stopJet;
+    Step released = &SpaView::stopSpray;
     Step done = &SpaView::finishStage;
   };
 
@@ -95,8 +86,6 @@ class SpaView final : public ToolScene {
   std::vector<Sprite*> thumbs() const;
   const Node* hintTarget() const { return tool.hintAt ? tool.hintAt : tool.target; }
   void hintAfter(double seconds, const Node* from, const Node* to);
-  void startJet(const Jet& jet);
-  void stopJet();
 
   // The table, in spa_stages.cpp.
   Tool toolFor(SpaStage which) const;
@@ -122,14 +111,13 @@ class SpaView final : public ToolScene {
   void chooseHairMask();
   void dryHair();
   void finishTummyCream();
-  void startSpray();
-  void releaseSpray();
+  void startPuffing();
+  void stopPuffing();
   void finishTattoo();
   void layTube(double wait, Point at, int armed);
   bool squeezeTube(const std::vector<Sprite*>& blobs, int taken);
 
   SpaRoom room{this};
-  Sprite* contactProbe;
   SpaStage spaStage = SpaStage::Mask1Brush;
   Tool tool;
   bool dragFlag = false;
@@ -139,8 +127,6 @@ class SpaView final : public ToolScene {
   int useCount = 0;
   /// The hair mask that was picked last, from 1 to 3.
   int tool9Choice = 1;
-  /// The latest water, steam, air or spray.
-  ParticleEffect* toolParticle = nullptr;
 };
 
 }  // namespace game
