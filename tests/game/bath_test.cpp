@@ -29,7 +29,8 @@ class Bath : public GameTest {
 
 TEST_F(Bath, TheTapsRunInTurnAndTheBabyIsColdThenHotThenGlad) {
   const struct {
-    const char *tap, *otherTap;
+    const char* tap;
+    const char* otherTap;
     double seconds;
     const char* mood;
   } turns[] = {{"cold_tap.png", "hot_tap.png", 4, "cold_expretion2"},

@@ -11,12 +11,12 @@ void BathView::turnTap(Sprite* tap, int taken) {
   audio().play("button_touch.mp3");
   take(tap, taken);
   loopSound.start("tap_water_sound.mp3");
-  tapWater->restart();
+  room.tapWater->restart();
   tap->run(rotateBy(360, 1));
 }
 
 void BathView::stopWater() {
-  tapWater->stop();
+  room.tapWater->stop();
   loopSound.stop();
   chimeAndPraise();
 }
@@ -28,48 +28,48 @@ void BathView::offerNextTap(Sprite* tap, int armed) {
 }
 
 void BathView::runColdTap() {
-  turnTap(coldTap, kTaken);
+  turnTap(room.coldTap, kTaken);
   const Action rise = together(moveBy({0, 100}, 4), fadeIn(4), scaleTo(1, 4));
-  tubWater->run(rise);
-  tubWaterTop->run(rise, [this] {
+  room.tubWater->run(rise);
+  room.tubWaterTop->run(rise, [this] {
     stopWater();
-    babySkeleton->setAnimation("cold_expretion2", Play::Loop);
-    offerNextTap(hotTap, kArmed);
+    room.babySkeleton->setAnimation("cold_expretion2", Play::Loop);
+    offerNextTap(room.hotTap, kArmed);
   });
 }
 
 void BathView::runHotTap() {
-  turnTap(hotTap, kTaken);
-  tubWaterTop->run(delay(4), [this] {
+  turnTap(room.hotTap, kTaken);
+  room.tubWaterTop->run(delay(4), [this] {
     stopWater();
-    babySkeleton->setAnimation("hot_expretion", Play::Loop);
+    room.babySkeleton->setAnimation("hot_expretion", Play::Loop);
     after(0.1, &GuidedScene::cry);
-    offerNextTap(coldTap, kArmedAgain);
+    offerNextTap(room.coldTap, kArmedAgain);
   });
 }
 
 void BathView::runColdTapAgain() {
-  turnTap(coldTap, kTakenAgain);
-  tubWaterTop->run(delay(2), [this] {
+  turnTap(room.coldTap, kTakenAgain);
+  room.tubWaterTop->run(delay(2), [this] {
     stopWater();
     cheer();
-    mopThumb->run(delay(0.5), moveBy({-900, 0}, 0.5, Ease::BackOut), [this] { startMop(); });
+    room.mopThumb->run(delay(0.5), moveBy({-900, 0}, 0.5, Ease::BackOut), [this] { startMop(); });
   });
 }
 
 void BathView::startMop() {
-  dragHintAfter(0.5, mopThumb->position() + kBesideIt, firstWetPuddle()->position() + kBesideIt);
+  dragHintAfter(0.5, room.mopThumb->position() + kBesideIt, firstWetPuddle()->position() + kBesideIt);
   unlockAfter(0.5);
-  mopThumb->run(fadeTo(kArmed, 0.5));
+  room.mopThumb->run(fadeTo(kArmed, 0.5));
 }
 
 Sprite* BathView::firstWetPuddle() const {
-  const auto wet = std::ranges::find_if(puddle, &Node::opacity);
-  return wet == puddle.end() ? nullptr : *wet;
+  const auto wet = std::ranges::find_if(room.puddle, &Node::opacity);
+  return wet == room.puddle.end() ? nullptr : *wet;
 }
 
 void BathView::mop() {
-  for (Sprite* water : puddle) {
+  for (Sprite* water : room.puddle) {
     if (!toolTouches(water) || !rub(water, Rub::Down, "brush.mp3")) continue;
     loopSound.stop();
     stepPraise(water->position());
@@ -79,20 +79,21 @@ void BathView::mop() {
   endDrag();
   cheer();
   audio().play("coloring_selected.mp3");
-  heldTool->run(putAway(mopThumb, sequence(delay(0.5), moveBy({900, 0}, 0.5, Ease::BackOut), [this] { startToys(); })));
+  heldTool->run(
+      putAway(room.mopThumb, sequence(delay(0.5), moveBy({900, 0}, 0.5, Ease::BackOut), [this] { startToys(); })));
 }
 
 void BathView::startToys() {
-  for (Sprite* thumb : toyThumb) thumb->setOpacity(kArmed);
-  toyTable->run(moveBy({0, 500}, 0.5), [this] { offerNextToy(); });
+  for (Sprite* thumb : room.toyThumb) thumb->setOpacity(kArmed);
+  room.toyTable->run(moveBy({0, 500}, 0.5), [this] { offerNextToy(); });
 }
 
 void BathView::offerNextToy() {
   for (int toy = 0; toy < 4; ++toy) {
-    if (toyThumb[toy]->opacity() == kArmed) return offerDrag(toyThumb[toy], tubToy[toy]);
+    if (room.toyThumb[toy]->opacity() == kArmed) return offerDrag(room.toyThumb[toy], room.tubToy[toy]);
   }
   cheer();
-  toyTable->run(moveBy({0, -500}, 0.5), [this] { startSoapLiquid(); });
+  room.toyTable->run(moveBy({0, -500}, 0.5), [this] { startSoapLiquid(); });
 }
 
 void BathView::dropToy() {
@@ -120,8 +121,8 @@ void BathView::pourSoapLiquid() {
                              .dropRotation = 60};
   const auto startBubbles = [this] { every(1, &BathView::random_come); };
   endDrag();
-  heldTool->run(moveTo(dropTarget->position(), 0.5), rotateTo(-60, 0.3), pour(kSoapLiquid, tubFoam), startBubbles,
-                rotateTo(0, 0.3), showPicture("bubble_soap_liq.png"), shrinkAway(soapLiquidThumb),
+  heldTool->run(moveTo(dropTarget->position(), 0.5), rotateTo(-60, 0.3), pour(kSoapLiquid, room.tubFoam), startBubbles,
+                rotateTo(0, 0.3), showPicture("bubble_soap_liq.png"), shrinkAway(room.soapLiquidThumb),
                 [this] { unlockAfter(0.6); });
 }
 

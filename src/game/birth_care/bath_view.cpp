@@ -1,90 +1,174 @@
+// The turn that every tool takes: it is offered, picked up, carried to its target or let go, and put away.
+
 #include "game/birth_care/bath_view.h"
 
 namespace game {
 namespace {
 
-constexpr std::array<Point, 4> kToysAfloat{{{611, 415}, {145, 425}, {238, 382}, {512, 378}}};
-constexpr std::array<Point, 4> kToysOnTable{{{89, 86}, {257, 74}, {454, 78}, {665, 91}}};
-constexpr std::array<Point, 3> kPuddles{{{147, 106}, {430, 33}, {689, 139}}};
-constexpr Point kTub{384, 360};
-constexpr Point kHair{382, 679};
-constexpr Look kFadedOut{.opacity = 0};
+constexpr Point kMopHead{-21, -247};
+constexpr Point kMopHandle{0.65, 0.76};
+constexpr Point kShowerHead{-123, 43};
+constexpr Point kShowerHandle{0.46, 0.85};
+constexpr Spray kShowerSpray{.file = "Shower.plist", .nozzle = {27, 947}, .colour = {90, 190, 255}};
 
 }  // namespace
 
+using enum BathStage;
+
 BathView::BathView() : ToolScene(7, "Back_Level_Button.plist") {
-  createSprite(this, "bath_view_bg.png", kScreenCentre);
-  addTubAndBaby();
-  addWaterAndFoam();
-  toolPanel = createSprite(this, "tools_panel_bath.png", {379, 283});
-  coldTap = createSprite(this, "cold_tap.png", {737, 455});
-  hotTap = createSprite(this, "hot_tap.png", {737, 532});
-  addThumbs();
   addHeldTool(2);
   dropTarget = createMarker(this, {}, 2);
   bathBubbles = add<Node>();
   addHintHand();
   addFrameButtons(kButtonsTopRight);
-  offerTap(coldTap);
+  offerTap(room.coldTap);
 }
 
-void BathView::addTubAndBaby() {
-  const auto addToy = [this](int index) {
-    tubToy[index] = createSprite(this, numbered("BTtoy_%d.png", index + 1), kToysAfloat[index], {.visible = false});
-  };
-  const auto addWater = [this](const std::string& picture) {
-    return createSprite(this, picture, {391, 289}, {.scale = 0.5, .opacity = 0});
-  };
-  tubBack = createSprite(this, "bathtub_back.png", kTub);
-  tubWater = addWater("bathtub_water.png");
-  babySkeleton = add<Skeleton>({365, 187}, {}, CHARNO == kBoy ? "bath_boy" : "bath_girl", 0.2);
-  babySkeleton->setAnimation("breathing", Play::Loop);
-  showClothes(false);
-  addToy(0);
-  addToy(1);
-  tubWaterTop = addWater("bathtub_water_up.png");
-  addToy(2);
-  addToy(3);
-  tubFoam = createSprite(this, "bath_tub_bubble.png", {391, 379}, kFadedOut);
-  tapWater = add<ParticleEffect>({641, 549}, {}, "water_tap.plist");
-  tapWater->stop();
-  tubFront = createSprite(this, "bathtub_top.png", kTub);
+BathView::Tool BathView::toolOf(BathStage stage) const {
+  const int toy = currentToy - 1;
+  // clang-format off
+  switch (stage) {
+    case Mop:
+      return {.thumb = room.mopThumb, .inHand = "mop.png", .probe = kMopHead, .anchor = kMopHandle,
+              .target = firstWetPuddle(), .use = &BathView::mop};
+    case Toys:
+      return {.thumb = room.toyThumb[toy], .inHand = room.tubToy[toy]->picture(),
+              .target = room.tubToy[toy], .use = &BathView::dropToy};
+    case SoapLiquid:
+      return {.thumb = room.soapLiquidThumb, .inHand = "bubble_soap_liq.png",
+              .target = dropTarget, .use = &BathView::pourSoapLiquid};
+    case Shampoo:
+      return {.thumb = room.shampooThumb, .inHand = "shampoo_use_1.png",
+              .target = dropTarget, .use = &BathView::pourShampoo};
+    case HairRub:
+      return {.thumb = room.rubHandThumb, .inHand = "hand_2.png", .probe = kWholeTool,
+              .target = room.hairShampoo, .use = &BathView::rubHair};
+    case HairShower:
+      return {.thumb = room.showerThumb, .inHand = "shower_use.png", .probe = kShowerHead, .anchor = kShowerHandle,
+              .target = room.hairFoam, .use = &BathView::rinseHair};
+    case BodySoap:
+      return {.thumb = room.soapThumb, .inHand = "soap_use.png",
+              .target = room.bodyFoam, .use = &BathView::soapBody};
+    case BodyShower:
+      return {.thumb = room.secondShowerThumb, .inHand = "shower_use.png", .probe = kShowerHead,
+              .anchor = kShowerHandle, .target = room.bodyFoam, .use = &BathView::rinseBody};
+    case Towel:
+      return {.thumb = room.towelThumb, .inHand = "towel_use.png", .probe = kWholeTool,
+              .target = room.towelDrops, .use = &BathView::dry};
+    case Powder:
+      return {.thumb = room.powderThumb, .inHand = "powder_use.png", .probe = kWholeTool,
+              .target = room.towelDrops, .use = &BathView::powder};
+    case Clothes:
+      return {.thumb = room.clothesThumb, .inHand = room.clothesThumb->picture(), .probe = kWholeTool,
+              .target = room.towelDrops, .use = &BathView::dress};
+    default:
+      return {};
+  }
+  // clang-format on
 }
 
-void BathView::addWaterAndFoam() {
-  towelDrops = createSprite(this, "towel_water_drops.png", {422, 316}, {.visible = false});
-  for (int i = 0; i < 3; ++i) puddle[i] = createSprite(this, numbered("water_floor_%d.png", i + 1), kPuddles[i]);
-  hairShampoo = createSprite(this, "shampoo_on_hair.png", kHair, kFadedOut);
-  hairFoam = createSprite(this, "shower_bubble.png", kHair, kFadedOut);
-  bodyFoam = createSprite(this, "soap_bubble.png", {382, 527}, kFadedOut);
-}
-
-void BathView::addThumbs() {
-  constexpr Look kShrunk{.scale = 0};
-  mopThumb = createSprite(this, "mop.png", {1576, 230});
-  soapLiquidThumb = createSprite(this, "bubble_soap_liq.png", {380, 339}, kShrunk);
-  shampooThumb = createSprite(this, "shampoo_thumb.png", {380, 339}, kShrunk);
-  showerThumb = createSprite(this, "shower_thumb.png", {380, 289}, kShrunk);
-  soapThumb = createSprite(this, "soap_thumb.png", {380, 289}, kShrunk);
-  secondShowerThumb = createSprite(this, "shower_thumb.png", {380, 289}, kShrunk);
-  rubHandThumb = createSprite(this, "hand_2.png", {380, 289}, kShrunk);
-  towelThumb = createSprite(this, "towel_thumb.png", {-412, 46});
-  powderThumb = createSprite(this, "powder_thumb.png", {-412, 46});
-  clothesThumb = createSprite(this, CHARNO == kBoy ? "bath_boy_cloth.png" : "bath_girl_cloth.png", {-412, 76});
-  toyTable = createSprite(this, "table.png", {384, -450});
-  for (int i = 0; i < 4; ++i) {
-    toyThumb[i] = createSprite(toyTable, numbered("BTtoy_thumb_%d.png", i + 1), kToysOnTable[i]);
+void BathView::touchBegan() {
+  if (touchLock) return;
+  if (touchedAt(room.coldTap, kArmed)) return runColdTap();
+  if (touchedAt(room.hotTap, kArmed)) return runHotTap();
+  if (touchedAt(room.coldTap, kArmedAgain)) return runColdTapAgain();
+  for (const BathStage stage :
+       {Mop, SoapLiquid, Shampoo, HairRub, HairShower, BodySoap, BodyShower, Towel, Powder, Clothes}) {
+    if (touchedAt(toolOf(stage).thumb, kArmed)) return pickUp(stage);
+  }
+  popBubbles();
+  for (int toy = 1; toy <= 4; ++toy) {
+    if (!touchedAt(room.toyThumb[toy - 1], kArmed)) continue;
+    currentToy = toy;
+    return pickUp(Toys);
   }
 }
 
+void BathView::pickUp(BathStage stage) {
+  const Tool tool = toolOf(stage);
+  audio().play("button_touch.mp3");
+  // A toy counts as still to be played with until it has landed.
+  take(tool.thumb, stage == Toys ? kArmed : kTaken);
+  tool.thumb->hide();
+  hold(tool.inHand, tool.probe, tool.anchor);
+  if (stage == HairShower || stage == BodyShower) {
+    startSpray(kShowerSpray);
+    loopSound.start("shower_new_1.mp3");
+  }
+  dragFlag = stage;
+}
+
+void BathView::touchMoved() {
+  if (!dragFlag) return;
+  const Tool tool = toolOf(*dragFlag);
+  carry();
+  // The mop works on any puddle, not only on the one that the hand shows.
+  if (dragFlag == Mop || toolTouches(tool.target)) (this->*tool.use)();
+}
+
+void BathView::touchEnded() {
+  if (!dragFlag) return;
+  const BathStage stage = *dragFlag;
+  Sprite* thumb = toolOf(stage).thumb;
+  audio().play("return_tool.mp3");
+  endDrag();
+  heldTool->run(flyHome(thumb), [=, this] {
+    thumb->show();
+    if (stage == Toys) return offerNextToy();
+    offer(stage);
+  });
+}
+
+void BathView::endDrag() {
+  dragFlag.reset();
+  loopSound.stop();
+  stopSpray();
+}
+
+void BathView::offer(BathStage stage) {
+  const Tool tool = toolOf(stage);
+  offerDrag(tool.thumb, tool.target);
+}
+
+void BathView::growIn(BathStage stage) {
+  toolOf(stage).thumb->run(scaleTo(1, 0.5, Ease::BackOut), [=, this] { offer(stage); });
+}
+
+void BathView::slideIn(BathStage stage) {
+  toolOf(stage).thumb->run(moveBy({500, 0}, 0.5, Ease::BackOut), [=, this] { offer(stage); });
+}
+
+Action BathView::putAway(Sprite* thumb, const Action& leaving) const {
+  return sequence(flyHome(thumb), [=] { thumb->run(appear(), leaving); });
+}
+
+Action BathView::shrinkAway(Sprite* thumb, const Action& then) const {
+  return putAway(thumb, sequence(scaleTo(0, 0.5, Ease::BackIn), then));
+}
+
+Action BathView::slideAway(Sprite* thumb, const Action& then) const {
+  return putAway(thumb, sequence(moveBy({-500, 0}, 0.5, Ease::BackIn), then));
+}
+
 void BathView::cheer(Play clapping) {
-  babySkeleton->setAnimation("clap", clapping);
-  if (clapping == Play::Once) babySkeleton->queueAnimation("breathing", Play::Loop);
+  room.babySkeleton->setAnimation("clap", clapping);
+  if (clapping == Play::Once) room.babySkeleton->queueAnimation("breathing", Play::Loop);
   after(0.1, &GuidedScene::laugh);
 }
 
-void BathView::showClothes(bool worn) {
-  babySkeleton->setSlotAlpha(CHARNO == kBoy ? "t_shirt" : "cloth", worn ? 1 : 0);
+Action BathView::pour(const Pour& how, Sprite* onto) {
+  const auto begin = [=, this] {
+    heldTool->setPicture(how.picture);
+    Sprite* pourDrop = createSprite(heldTool, "oil_bottle.png", how.firstDrop, {.rotation = how.dropRotation});
+    pourDrop->run(repeat(3, appear(), moveBy(how.fall, 0.5), sound("Vimmo_drop.mp3"), vanish(), place(how.laterDrops),
+                         delay(0.3)),
+                  removeSelf());
+    onto->run(fadeIn(2.4));
+  };
+  return sequence(begin, delay(2.4), [this] {
+    cheer();
+    chimeAndPraise();
+  });
 }
 
 }  // namespace game

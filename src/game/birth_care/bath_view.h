@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
-#include "engine/skeleton.h"
+#include "game/birth_care/bath_room.h"
 #include "game/shell/tool_scene.h"
 
 namespace game {
@@ -24,24 +23,24 @@ enum class BathStage {
   BodyShower,
   Towel,
   Powder,
-  Clothes
+  Clothes,
 };
 
 /// Level 6: the chosen baby is bathed, dried and dressed. The stage in play is the one whose tap or thumb is armed.
-class BathView : public ToolScene {
+class BathView final : public ToolScene {
  public:
   static Scene createScene() { return std::make_unique<BathView>(); }
   BathView();
 
  private:
   struct Tool {
-    Sprite* thumb;
+    Sprite* thumb = nullptr;
     std::string inHand;
-    Sprite* target;
-    /// What a move in contact with the target does.
-    void (BathView::*use)();
     Probe probe = kAtTheFinger;
     Point anchor{0.5, 0.5};
+    Sprite* target = nullptr;
+    /// What a move in contact with the target does.
+    void (BathView::*use)() = nullptr;
   };
 
   /// The points are in the bottle's own space.
@@ -53,14 +52,7 @@ class BathView : public ToolScene {
     double dropRotation = 0;
   };
 
-  // The room: bath_view.cpp
-  void addTubAndBaby();
-  void addWaterAndFoam();
-  void addThumbs();
-  void cheer(Play clapping = Play::Once);
-  void showClothes(bool worn);
-
-  // What all tools do alike: bath_tools.cpp
+  // What all tools do alike, in bath_view.cpp.
   Tool toolOf(BathStage stage) const;
   void touchBegan() override;
   void touchMoved() override;
@@ -75,10 +67,11 @@ class BathView : public ToolScene {
   Action putAway(Sprite* thumb, const Action& leaving) const;
   Action shrinkAway(Sprite* thumb, const Action& then = sequence()) const;
   Action slideAway(Sprite* thumb, const Action& then) const;
+  void cheer(Play clapping = Play::Once);
   /// For the held bottle: three drops in 2.4 s, and the praise.
   Action pour(const Pour& how, Sprite* onto);
 
-  // From the taps to the bubbles: bath_filling.cpp
+  // From the taps to the bubbles, in bath_filling.cpp.
   void turnTap(Sprite* tap, int taken);
   void stopWater();
   void offerNextTap(Sprite* tap, int armed);
@@ -97,7 +90,7 @@ class BathView : public ToolScene {
   void popBubbles();
   void endBubbles();
 
-  // From the shampoo to the clothes: bath_washing.cpp
+  // From the shampoo to the clothes, in bath_washing.cpp.
   void startShampoo();
   void pourShampoo();
   void finishRub(const Node* sparkleOn, Play clapping);
@@ -110,16 +103,7 @@ class BathView : public ToolScene {
   void powder();
   void dress();
 
-  Skeleton* babySkeleton;
-  Sprite *tubBack, *tubWater, *tubWaterTop, *tubFoam, *tubFront;
-  Sprite *coldTap, *hotTap;
-  ParticleEffect* tapWater;
-  Sprite *hairShampoo, *hairFoam, *bodyFoam, *towelDrops;
-  std::array<Sprite*, 3> puddle;
-  std::array<Sprite*, 4> tubToy, toyThumb;
-  Sprite *toolPanel, *toyTable;
-  Sprite *mopThumb, *soapLiquidThumb, *shampooThumb, *rubHandThumb, *showerThumb, *soapThumb, *secondShowerThumb;
-  Sprite *towelThumb, *powderThumb, *clothesThumb;
+  BathRoom room{this};
   Sprite* dropTarget;
   /// The parent of every bubble in the air.
   Node* bathBubbles;

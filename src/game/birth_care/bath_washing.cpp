@@ -22,8 +22,8 @@ void BathView::pourShampoo() {
   constexpr Pour kShampoo{
       .picture = "shampoo_use_2.png", .firstDrop = {7, 142}, .laterDrops = {7, 142}, .fall = {0, -10}};
   endDrag();
-  heldTool->run(moveTo({450, 674}, 0.5), pour(kShampoo, hairShampoo),
-                shrinkAway(shampooThumb, [this] { growIn(HairRub); }));
+  heldTool->run(moveTo({450, 674}, 0.5), pour(kShampoo, room.hairShampoo),
+                shrinkAway(room.shampooThumb, [this] { growIn(HairRub); }));
 }
 
 void BathView::finishRub(const Node* sparkleOn, Play clapping) {
@@ -33,48 +33,45 @@ void BathView::finishRub(const Node* sparkleOn, Play clapping) {
 }
 
 void BathView::rubHair() {
-  hairFoam->setOpacity(hairFoam->opacity() + 1);
-  if (!rub(hairShampoo, Rub::Down, "rubbing_soap.mp3")) return;
-  finishRub(hairShampoo, Play::Once);
-  hairShampoo->setOpacity(0);
-  hairFoam->setOpacity(255);
-  heldTool->run(shrinkAway(rubHandThumb, [this] { growIn(HairShower); }));
+  room.hairFoam->setOpacity(room.hairFoam->opacity() + 1);
+  if (!rub(room.hairShampoo, Rub::Down, "rubbing_soap.mp3")) return;
+  finishRub(room.hairShampoo, Play::Once);
+  room.hairShampoo->setOpacity(0);
+  room.hairFoam->setOpacity(255);
+  heldTool->run(shrinkAway(room.rubHandThumb, [this] { growIn(HairShower); }));
 }
 
 void BathView::rinseHair() {
-  if (!rub(hairFoam, Rub::Down, "shower_new_1.mp3")) return;
-  finishRub(hairShampoo, Play::Once);
-  hairFoam->setOpacity(0);
-  heldTool->run(shrinkAway(showerThumb, [this] { growIn(BodySoap); }));
+  if (!rub(room.hairFoam, Rub::Down, "shower_new_1.mp3")) return;
+  finishRub(room.hairShampoo, Play::Once);
+  room.hairFoam->setOpacity(0);
+  heldTool->run(shrinkAway(room.showerThumb, [this] { growIn(BodySoap); }));
 }
 
 void BathView::soapBody() {
-  if (!rub(bodyFoam, Rub::Up, "rubbing_soap.mp3")) return;
-  finishRub(bodyFoam, Play::Once);
-  bodyFoam->setOpacity(255);
-  heldTool->run(shrinkAway(soapThumb, [this] { growIn(BodyShower); }));
+  if (!rub(room.bodyFoam, Rub::Up, "rubbing_soap.mp3")) return;
+  finishRub(room.bodyFoam, Play::Once);
+  room.bodyFoam->setOpacity(255);
+  heldTool->run(shrinkAway(room.soapThumb, [this] { growIn(BodyShower); }));
 }
 
 void BathView::rinseBody() {
-  if (!rub(bodyFoam, Rub::Down, "shower_new_1.mp3")) return;
-  finishRub(bodyFoam, Play::Loop);
-  bodyFoam->setOpacity(0);
-  heldTool->run(shrinkAway(secondShowerThumb, [this] { leaveTub(); }));
+  if (!rub(room.bodyFoam, Rub::Down, "shower_new_1.mp3")) return;
+  finishRub(room.bodyFoam, Play::Loop);
+  room.bodyFoam->setOpacity(0);
+  heldTool->run(shrinkAway(room.secondShowerThumb, [this] { leaveTub(); }));
 }
 
 void BathView::leaveTub() {
-  babySkeleton->setPosition({365, 37});
-  for (Sprite* part : {tubBack, tubFront, tubWater, tubWaterTop, coldTap, hotTap, toolPanel, tubFoam}) part->hide();
-  for (Sprite* toy : tubToy) toy->hide();
-  towelDrops->show();
+  room.takeBabyOut();
   slideIn(Towel);
 }
 
 void BathView::dry() {
-  if (!rub(towelDrops, Rub::Down, "towel.mp3")) return;
-  finishRub(bodyFoam, Play::Loop);
-  towelDrops->setOpacity(0);
-  heldTool->run(slideAway(towelThumb, [this] { slideIn(Powder); }));
+  if (!rub(room.towelDrops, Rub::Down, "towel.mp3")) return;
+  finishRub(room.bodyFoam, Play::Loop);
+  room.towelDrops->setOpacity(0);
+  heldTool->run(slideAway(room.towelThumb, [this] { slideIn(Powder); }));
 }
 
 void BathView::powder() {
@@ -84,14 +81,14 @@ void BathView::powder() {
   endDrag();
   cheer(Play::Loop);
   chimeAndPraise();
-  heldTool->run(slideAway(powderThumb, [this] { slideIn(Clothes); }));
+  heldTool->run(slideAway(room.powderThumb, [this] { slideIn(Clothes); }));
 }
 
 void BathView::dress() {
   endDrag();
-  heldTool->run(flyHome(towelDrops), [this] {
-    showClothes(true);
-    babySkeleton->setAnimation("breathing", Play::Loop);
+  heldTool->run(flyHome(room.towelDrops), [this] {
+    room.showClothes(true);
+    room.babySkeleton->setAnimation("breathing", Play::Loop);
     after(0.1, &GuidedScene::laugh);
     after(0.1, &GuidedScene::end_particle);
   });

@@ -29,9 +29,23 @@ struct SpaRoom {
   std::vector<Sprite*> faceCreamBlobs;
   Sprite* zoomFaceMask;
 
-  Sprite *tool1Thumb, *tool2Thumb, *tool3Thumb, *tool4Thumb, *tool5Thumb, *tool6Thumb, *tool7Thumb;
-  Sprite *rollerThumb, *tool4Thumb2, *tool5Thumb2, *tool8Thumb, *handThumb, *tool4Thumb3;
-  Sprite *tool10Thumb, *tool11Thumb, *tool5Thumb3, *tool12Thumb;
+  Sprite* tool1Thumb;
+  Sprite* tool2Thumb;
+  Sprite* tool3Thumb;
+  Sprite* tool4Thumb;
+  Sprite* tool5Thumb;
+  Sprite* tool6Thumb;
+  Sprite* tool7Thumb;
+  Sprite* rollerThumb;
+  Sprite* tool4Thumb2;
+  Sprite* tool5Thumb2;
+  Sprite* tool8Thumb;
+  Sprite* tool4Thumb3;
+  Sprite* tool10Thumb;
+  Sprite* tool11Thumb;
+  Sprite* tool5Thumb3;
+  Sprite* tool12Thumb;
+  Sprite* handThumb;
   std::vector<Sprite*> tool9Thumbs;
 
  private:
