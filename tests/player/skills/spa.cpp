@@ -3,11 +3,19 @@
 namespace player {
 namespace {
 
-/// The finger goes just where the hand goes, which is enough for every tool. Any of the hair masks will do.
+/// The shower's water, the dryer's air and the tattoo's spray, from the finger.
+Point workingEnd(const Sprite& tool) {
+  if (tool.picture() == "Spa_UseT4.png") return {-68, -40};
+  if (tool.picture() == "Spa_UseT10.png") return {120, 41};
+  if (tool.picture().starts_with("Spa_UseT12")) return {-110, 40};
+  return {};
+}
+
+/// Any of the hair masks will do.
 void treatTheMother(Child& child) {
   const auto pots = seeAll("Spa_Tool9");
   if (pots.size() < 3 || !fingertip()) {
-    child.followHand();
+    child.followHand(workingEnd);
   } else if (const auto hint = child.watchHand()) {
     child.press(middleOf(pots[child.choose(0, 2)]));
     child.glideTo(hint->to);
