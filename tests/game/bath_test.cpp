@@ -80,12 +80,11 @@ TEST_F(Bath, OneTouchPastTheTenthBubbleEndsTheBubblesOnce) {
   EXPECT_EQ(timesHeard("bubble_pop.mp3"), 10);
   EXPECT_FALSE(see("bubble.png"));
 
-  // A child who taps on cannot take the shampoo ahead of its hint, which would then stay during the drag.
+  // A child who taps on may take the shampoo ahead of its hint, which must not then start during the drag.
   child.wait(0.55);
   child.press(middleOf(see("shampoo_thumb.png")));
-  EXPECT_FALSE(see("shampoo_use_1.png"));
-  child.wait(2);
-  EXPECT_TRUE(handShows());
+  EXPECT_TRUE(see("shampoo_use_1.png"));
+  EXPECT_FALSE(child.waitUntil(handShows, 2));
   EXPECT_FALSE(see("bubble.png"));
 }
 

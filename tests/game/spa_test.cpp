@@ -108,6 +108,15 @@ TEST_F(Spa, AToolIsHintedAtBeforeItCanBePicked) {
   EXPECT_NEAR(secondsUntilPicked("Spa_UseT2.png"), 0.2, 2 * kTwoFrames);
 }
 
+TEST_F(Spa, TheFirstToolPickedAheadOfItsHintGetsNone) {
+  for (int taps = 0; taps < 60 && !see("Spa_UseT1.png"); ++taps) {
+    ASSERT_FALSE(fingertip());
+    child.press(kSlot);
+  }
+  ASSERT_TRUE(see("Spa_UseT1.png"));
+  EXPECT_FALSE(child.waitUntil(handShows, 1));
+}
+
 TEST_F(Spa, TheShowerRunsFromItsPickAndWetsTheFaceUntilTheTowelIsDone) {
   const auto drops = [] {
     return std::ranges::count_if(allOfKind<Sprite>(), [](const Sprite* sprite) {

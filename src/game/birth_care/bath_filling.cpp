@@ -145,8 +145,6 @@ void BathView::popBubbles() {
 void BathView::endBubbles() {
   cancel(&BathView::random_come);
   for (const auto& bathBubble : bathBubbles->children()) bathBubble->remove();
-  // The child is still tapping. Shampoo taken before its hint has started would keep the hand.
-  touchLock = true;
   startShampoo();
 }
 

@@ -27,6 +27,7 @@ void ToolScene::offerTap(Node* thumb, int armed) {
 
 void ToolScene::take(Node* thumb, int taken) {
   hideHint();
+  cancel(&GuidedScene::callhandpointer);
   touchLock = true;
   thumb->setOpacity(taken);
 }

@@ -42,7 +42,7 @@ class ToolScene : public GuidedScene {
   /// Arms a thumb. Its hint starts, and touches are taken again, 0.2 s later.
   void offerDrag(Node* thumb, const Node* target, int armed = kArmed);
   void offerTap(Node* thumb, int armed = kArmed);
-  /// Ends the hint, locks out other touches and marks the thumb.
+  /// Ends the hint, also a drag hint that is yet to start, locks out other touches and marks the thumb.
   void take(Node* thumb, int taken = kTaken);
   /// Puts a tool under the finger.
   void hold(const std::string& picture, Probe probe = kWholeTool, Point anchor = {0.5, 0.5});
