@@ -12,7 +12,7 @@ struct BathRoom {
   explicit BathRoom(Node* scene);
 
   void showClothes(bool worn) const;
-  /// The baby then stands on the floor, dripping, and the tub with all that belongs to it is gone.
+  /// The baby then sits on the mat, dripping, and the tub with all that belongs to it is gone.
   void takeBabyOut() const;
 
   Sprite* tubBack;
