@@ -45,6 +45,7 @@ constexpr Point kToppingRest{374.4, 191.1};
 constexpr Point kHintTomatoRest{380.4, 790.54};
 constexpr double kSecondsBetweenPieces = 2;
 constexpr int kTrailPointsPerColour = 101;
+constexpr int kOverTheButtons = 51;
 
 std::uint8_t randomShade() {
   return std::uint8_t(randomInt(0, 255));
@@ -60,7 +61,7 @@ PizzaToppings::PizzaToppings(Kitchen& scene, Callback whenTopped) : kitchen(scen
   }
   magicSparkle = kitchen.addStream("magic.plist", kToppingRest, 1);
   knifeBlade = createMarker(&kitchen, PARKED_POS, 0.8);
-  knifeTrail = kitchen.add<Trail>({}, {.z = 50}, "line.png",
+  knifeTrail = kitchen.add<Trail>({}, {.z = kOverTheButtons}, "line.png",
                                   Trail::Shape{.fadeSeconds = 0.5, .shortestSegment = 1, .width = 10});
   fallingPieces = kitchen.add<Node>();
 }
