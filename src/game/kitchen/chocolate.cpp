@@ -23,7 +23,7 @@ Chocolate::Chocolate(Kitchen& scene, Callback whenEaten) : kitchen(scene), eaten
                        .chocolateHome = home});
   }
   // The pieces come last, to be carried in front of every thumb.
-  for (int number = 1; Sweet & sweet : uneaten) {
+  for (int number = 1; auto& sweet : uneaten) {
     sweet.piece = kitchen.addProp(numbered("Chocolate_use_%d.png", number++), {sweet.chocolateHome.x, 206}, kHidden);
   }
 }

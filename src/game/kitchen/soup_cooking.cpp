@@ -27,7 +27,7 @@ Soup::Soup(Kitchen& scene, Callback whenEaten) : kitchen(scene), eaten(std::move
   oilBottle = addBottle("oil_bottle_%d.png", "oil_pan.png", "oil_.plist", 0.9);
   ingredientDish = kitchen.addProp("dish_with_shadow.png", kDishRest + kOffLeft);
   ingredientDishHeld = kitchen.addProp("dish_soup.png", kHeldDishRest, kHidden);
-  for (int number = 1; Sprite * &ingredient : soupIngredients) {
+  for (int number = 1; auto& ingredient : soupIngredients) {
     ingredient = kitchen.addProp(numbered("ingredents_%d.png", number++), kIngredientRest + kOffLeft);
   }
   panSoup = kitchen.addProp("soup_pan.png", kPanSoupRest, kFadedOut);
