@@ -29,6 +29,7 @@ void Ride::scrollRoad() {
 void Ride::arrive() {
   scene.loopSound.stop();
   scene.cancel(this, &Ride::scrollRoad);
+  ambulanceSkeleton->setToSetupPose();
   ambulanceSkeleton->setAnimation("drive", Play::Once, 0);
   BornView::changeStage(BornView::BirthStage::Hospital);
 }

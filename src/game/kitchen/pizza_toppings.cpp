@@ -1,7 +1,7 @@
 #include "game/kitchen/pizza_toppings.h"
 
+#include <algorithm>
 #include <array>
-#include <ranges>
 #include <utility>
 
 #include "engine/random.h"
@@ -115,9 +115,10 @@ void PizzaToppings::continueStroke() {
   if (knifeState != Knife::InStroke) return;
   addTrailPoint();
   knifeBlade->setPosition(kitchen.touchPoint);
-  for (const auto& piece : fallingPieces->children() | std::views::reverse) {
+  const auto& pieces = fallingPieces->children();
+  std::for_each(pieces.rbegin(), pieces.rend(), [this](const auto& piece) {
     if (piece->visible() && knifeBlade->overlaps(piece.get())) cut(piece.get());
-  }
+  });
 }
 
 void PizzaToppings::endStroke() {
