@@ -15,6 +15,7 @@ constexpr double kLongestHandStep = 40;
 }  // namespace
 
 void Child::frame() {
+  beforeFrame();
   machine.step();
   afterFrame();
 }

@@ -63,6 +63,7 @@ class Child {
   const std::deque<std::string>& lastTouches() const { return diary; }
 
   support::TestMachine& machine;
+  std::function<void()> beforeFrame = [] {};
   /// Called after each frame. It may throw, to break off whatever the child is doing.
   std::function<void()> afterFrame = [] {};
   /// Called when there is something worth a picture: about to press, and at the end of a glide.

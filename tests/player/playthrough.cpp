@@ -34,7 +34,7 @@ bool activityReady() {
 }  // namespace
 
 Playthrough::Playthrough(const Setup& setup)
-    : machine(setup.seed, setup.realGraphics), child(machine, setup.seed), options(setup) {
+    : machine(setup.seed, setup.realGraphics, setup.realMixer), child(machine, setup.seed), options(setup) {
   resetGameState();
   if (setup.banner) {
     machine.graphics.viewSize = {1080, 1920};

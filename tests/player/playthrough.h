@@ -14,6 +14,7 @@ struct Setup {
   /// A 150-pixel banner on a 1080 x 1920 screen.
   bool banner = false;
   Graphics* realGraphics = nullptr;
+  Mixer* realMixer = nullptr;
 };
 
 /// The game is stuck, an asset is missing, or a looping sound was left playing.

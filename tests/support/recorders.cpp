@@ -55,6 +55,7 @@ class BlockFont final : public Font {
 }  // namespace
 
 File TestFiles::read(const std::string& name) {
+  ++timesRead;
   if (const auto own = replaced.find(name); own != replaced.end()) {
     if (!own->second) throw AssetError("there is no such file");
     return {name, *own->second};

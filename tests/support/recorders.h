@@ -21,6 +21,7 @@ class TestFiles final : public Files {
   File read(const std::string& name) override;
 
   std::map<std::string, std::optional<std::string>> replaced;
+  int timesRead = 0;
 };
 
 class RecordingLog final : public Log {

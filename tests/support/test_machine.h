@@ -18,9 +18,9 @@ namespace support {
 /// An engine on recorders and a stepped clock.
 class TestMachine {
  public:
-  /// With `realGraphics`, which must outlive the machine, the same run can draw real frames.
-  explicit TestMachine(std::uint32_t seed = 1, Graphics* realGraphics = nullptr)
-      : engine({files, realGraphics ? *realGraphics : graphics, mixer, host, log}, seed) {}
+  /// With real graphics or a real mixer, which must outlive the machine, the same run can be seen or heard.
+  explicit TestMachine(std::uint32_t seed = 1, Graphics* realGraphics = nullptr, Mixer* realMixer = nullptr)
+      : engine({files, realGraphics ? *realGraphics : graphics, realMixer ? *realMixer : mixer, host, log}, seed) {}
 
   void step() {
     mixer.advance(frameSeconds);
