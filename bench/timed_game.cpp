@@ -29,8 +29,8 @@ void TimedGame::endFrame() {
   const bool built = engine::stage().scene() != sceneBefore;
   const bool loaded = run.machine.files.timesRead != filesReadBefore;
   const bool sampled = ++frames % drawEvery == 0;
-  if (!built && !loaded && !sampled) return;
-  graphics.present(list);
+  if (built || loaded || sampled) graphics.present(list);
+  // Also in the other frames, or what they paint on a canvas would be charged to the next one drawn.
   glFinish();
 
   const double whole = now() - frameStart;

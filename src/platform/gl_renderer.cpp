@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <span>
+#include <ranges>
+#include <utility>
 
 #include "platform/shortcuts.h"
+#include "platform/trimmer.h"
 
 namespace platform {
 namespace {
@@ -27,8 +29,8 @@ constexpr const char* kMaskSource = R"(
     gl_FragColor = vec4(0.0);
   })";
 
-std::span<const Quad> quadsOf(const DrawList& list, const Batch& batch) {
-  return std::span(list.quads()).subspan(batch.first, batch.count);
+std::span<const Quad> quadsOf(std::span<const Quad> quads, const Batch& batch) {
+  return quads.subspan(batch.first, batch.count);
 }
 
 void describe(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
@@ -65,17 +67,29 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::drawFrame(const DrawList& list, engine::Size viewPixels) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   aim(engine::kScreenBox, viewPixels);
-  upload(list);
-  if (list.batches().empty() || !hidesScreen(list, list.batches().front())) glClear(GL_COLOR_BUFFER_BIT);
-  for (const Batch& batch : list.batches()) draw(list, batch);
+
+  Trimmer trimmer;
+  pieces.clear();
+  batches = list.batches();
+  for (Batch& batch : batches | std::views::reverse) {
+    const std::size_t inFront = pieces.size();
+    for (const Quad& quad : quadsOf(list.quads(), batch) | std::views::reverse) {
+      trimmer.trim(quad, textureOf(batch).coverage(), batch.pass == Pass::Paint && quad[0].tint[3] == 255, pieces);
+    }
+    batch.count = pieces.size() - inFront;
+  }
+  std::ranges::reverse(pieces);
+  for (std::size_t next = 0; Batch& batch : batches) batch.first = std::exchange(next, next + batch.count);
+
+  if (!trimmer.screenCovered()) glClear(GL_COLOR_BUFFER_BIT);
+  draw(pieces, batches);
 }
 
 void GlRenderer::drawInto(GlTexture& canvas, const DrawList& list) {
   canvas.bindAsTarget();
   // Upside down, since a picture's top row comes first.
   aim({.bottom = canvas.size().height, .right = canvas.size().width}, canvas.size());
-  upload(list);
-  for (const Batch& batch : list.batches()) draw(list, batch);
+  draw(list.quads(), list.batches());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -85,17 +99,20 @@ void GlRenderer::aim(const engine::Box& area, engine::Size pixels) {
   for (const GlProgram* program : {&plainProgram, &tintProgram, &maskProgram}) program->setArea(area);
 }
 
-void GlRenderer::upload(const DrawList& list) {
+void GlRenderer::draw(std::span<const Quad> quads, std::span<const Batch> calls) {
   triangles.clear();
-  for (const Quad& quad : list.quads()) {
+  for (const Quad& quad : quads) {
     for (const int corner : kTriangleCorners) triangles.push_back(quad[corner]);
   }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.size() * sizeof(Vertex)), triangles.data(), GL_STREAM_DRAW);
+  for (const Batch& batch : calls) {
+    // An empty mask still replaces the one before.
+    if (batch.count > 0 || batch.pass == Pass::Mask) drawBatch(batch, quadsOf(quads, batch));
+  }
 }
 
-void GlRenderer::draw(const DrawList& list, const Batch& batch) {
+void GlRenderer::drawBatch(const Batch& batch, std::span<const Quad> quads) {
   const GlTexture& texture = textureOf(batch);
-  const auto quads = quadsOf(list, batch);
   const bool tinted = !std::ranges::all_of(quads, untinted);
   const bool exact =
       std::ranges::all_of(quads, [&](const Quad& quad) { return pixelExact(quad, texture.size(), pixelsPerUnit); });
@@ -117,11 +134,6 @@ void GlRenderer::enterPass(const Batch& batch, bool tinted) {
   } else {
     (tinted ? tintProgram : plainProgram).use();
   }
-}
-
-bool GlRenderer::hidesScreen(const DrawList& list, const Batch& batch) const {
-  const Quad& quad = list.quads()[batch.first];
-  return batch.pass == Pass::Paint && textureOf(batch).opaque() && untinted(quad) && covers(quad, engine::kScreenBox);
 }
 
 const GlTexture& GlRenderer::textureOf(const Batch& batch) const {

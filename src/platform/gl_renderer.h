@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -21,10 +22,9 @@ class GlRenderer {
 
  private:
   void aim(const engine::Box& area, engine::Size pixels);
-  void upload(const engine::DrawList& list);
-  void draw(const engine::DrawList& list, const engine::Batch& batch);
+  void draw(std::span<const engine::Quad> quads, std::span<const engine::Batch> calls);
+  void drawBatch(const engine::Batch& batch, std::span<const engine::Quad> quads);
   void enterPass(const engine::Batch& batch, bool tinted);
-  bool hidesScreen(const engine::DrawList& list, const engine::Batch& batch) const;
   const GlTexture& textureOf(const engine::Batch& batch) const;
 
   GlProgram plainProgram;
@@ -32,6 +32,8 @@ class GlRenderer {
   GlProgram maskProgram;
   GlTexture white;
   GLuint buffer = 0;
+  std::vector<engine::Quad> pieces;
+  std::vector<engine::Batch> batches;
   std::vector<engine::Vertex> triangles;
   engine::Scale pixelsPerUnit;
 };

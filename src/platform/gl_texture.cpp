@@ -22,7 +22,7 @@ bool premultiply(std::span<std::uint8_t> rgba) {
 }  // namespace
 
 GlTexture::GlTexture(Pixels pixels)
-    : extent{double(pixels.width), double(pixels.height)}, isOpaque(premultiply(pixels.rgba)) {
+    : extent{double(pixels.width), double(pixels.height)}, isOpaque(premultiply(pixels.rgba)), inked(pixels) {
   GLint longestSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
   if (std::max(pixels.width, pixels.height) > longestSide) throw engine::AssetError("the picture is too large");
@@ -48,6 +48,7 @@ void GlTexture::bind(GLint filter) const {
 }
 
 void GlTexture::bindAsTarget() {
+  inked = {};
   if (!framebuffer) glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/services.h"
+#include "platform/coverage.h"
 #include "platform/pixels.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ class GlTexture : public engine::Texture {
 
   engine::Size size() const override { return extent; }
   bool opaque() const { return isOpaque; }
+  const Coverage& coverage() const { return inked; }
   void bind(GLint filter) const;
   /// What is drawn from now on lands in this texture.
   void bindAsTarget();
@@ -24,6 +26,7 @@ class GlTexture : public engine::Texture {
  private:
   engine::Size extent;
   bool isOpaque;
+  Coverage inked;
   GLuint name = 0;
   GLuint framebuffer = 0;
   mutable GLint currentFilter = 0;

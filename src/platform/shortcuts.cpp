@@ -12,10 +12,6 @@ using engine::Vertex;
 /// In pixels: too little to change a colour by more than one step.
 constexpr double kSlack = 1. / 256;
 
-bool upright(const Quad& quad) {
-  return quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x;
-}
-
 }  // namespace
 
 bool untinted(const Quad& quad) {
@@ -24,11 +20,16 @@ bool untinted(const Quad& quad) {
   });
 }
 
-bool covers(const Quad& quad, const engine::Box& area) {
-  const auto [left, right] = std::minmax(quad[0].x, quad[2].x);
-  const auto [bottom, top] = std::minmax(quad[0].y, quad[2].y);
-  return upright(quad) && left <= area.left + kSlack && bottom <= area.bottom + kSlack &&
-         right >= area.right - kSlack && top >= area.top - kSlack;
+bool plainRectangle(const Quad& quad) {
+  const auto level = [](const Vertex& a, const Vertex& b) { return a.y == b.y && a.v == b.v && a.tint == b.tint; };
+  const auto plumb = [](const Vertex& a, const Vertex& b) { return a.x == b.x && a.u == b.u && a.tint == b.tint; };
+  return level(quad[0], quad[1]) && plumb(quad[1], quad[2]) && level(quad[2], quad[3]) && plumb(quad[3], quad[0]) &&
+         quad[0].x != quad[2].x && quad[0].y != quad[2].y;
+}
+
+bool covers(const engine::Box& box, const engine::Box& area) {
+  return box.left <= area.left + kSlack && box.bottom <= area.bottom + kSlack && box.right >= area.right - kSlack &&
+         box.top >= area.top - kSlack;
 }
 
 bool pixelExact(const Quad& quad, engine::Size picture, engine::Scale pixelsPerUnit) {
