@@ -37,22 +37,27 @@ Process measure(const std::string& program, std::string_view argument = "") {
   return process;
 }
 
-struct Starts {
-  Process floor;
-  double firstPicture = 0;
+/// The floor is measured again and again, so that whatever else the machine is doing falls on it as on the game.
+class Floor {
+ public:
+  void measureOnce() { runs.push_back(measure("bench_floor")); }
+  double median(double Process::*figure) const {
+    std::vector<double> figures;
+    for (const Process& run : runs) figures.push_back(run.*figure);
+    return bench::median(figures);
+  }
+
+ private:
+  std::vector<Process> runs;
 };
 
-/// The floor and the game take turns, so that whatever else the machine is doing falls on both.
-Starts measureStarts() {
-  std::vector<double> floorStarts, floorFrames, floorMemory, gameStarts;
-  for (int start = 0; start < kStarts; ++start) {
-    const Process floor = measure("bench_floor");
-    floorStarts.push_back(floor.firstPicture);
-    floorFrames.push_back(floor.frame);
-    floorMemory.push_back(floor.memory);
-    gameStarts.push_back(measure("bench", kOnlyStart).firstPicture);
+double timeToFirstPicture(Floor& floor) {
+  std::vector<double> starts(kStarts);
+  for (double& start : starts) {
+    floor.measureOnce();
+    start = measure("bench", kOnlyStart).firstPicture;
   }
-  return {{median(floorStarts), median(floorFrames), median(floorMemory)}, median(gameStarts)};
+  return median(starts);
 }
 
 struct Row {
@@ -80,7 +85,7 @@ Row report(const char* name, TimedGame& game) {
 }
 
 /// Each round makes the same random draws. A level's row ends with the loading screen that follows it.
-std::vector<Row> playRounds() {
+std::vector<Row> playRounds(Floor& floor) {
   TimedGame game;
   std::printf("%-12s %7s %9s %9s %9s %9s %9s %9s\n", "", "frames", "own p99", "drawn p50", "drawn p99", "build",
               "loading", "peak MiB");
@@ -92,6 +97,7 @@ std::vector<Row> playRounds() {
       game.run.enter(level++);
       game.run.finishLevel();
       rows.push_back(report(name, game));
+      floor.measureOnce();
     }
     std::printf("\n");
   }
@@ -126,22 +132,25 @@ void judge(const char* goal, double figure, double limit, const char* unit) {
 }
 
 void measureAll() {
-  const auto [floor, firstPicture] = measureStarts();
-  std::printf("floor: first picture %.0f ms, frame %.2f ms, peak %.1f MiB\n", floor.firstPicture, floor.frame,
-              floor.memory);
-  std::printf("game:  first picture %.0f ms\n\nTimes are in ms. Drawn: every %dth frame, and all that load.\n",
-              firstPicture, TimedGame::kDrawEvery);
+  Floor floor;
+  const double firstPicture = timeToFirstPicture(floor);
+  const double floorPicture = floor.median(&Process::firstPicture);
+  std::printf("Times are in ms. Drawn: every %dth frame, and all that load.\n", TimedGame::kDrawEvery);
+  const std::vector<Row> rows = playRounds(floor);
+  const double floorFrame = floor.median(&Process::frame);
+  const double floorMemory = floor.median(&Process::memory);
+  std::printf("floor: first picture %.0f ms, frame %.2f ms, peak %.1f MiB\n", floorPicture, floorFrame, floorMemory);
+  std::printf("game:  first picture %.0f ms\n\n", firstPicture);
 
-  const std::vector<Row> rows = playRounds();
   const auto levels = std::span(rows).subspan(1);
   const double growth =
       worst(levels.last(kLevels.size()), &Row::memory) - worst(levels.first(kLevels.size()), &Row::memory);
   judge("own work, 99th percentile", worst(levels, &Row::ownWork), 0.3, "ms");
-  judge("drawn frame, median", worst(levels, &Row::drawn) / floor.frame, 3, "x floor");
-  judge("first picture", firstPicture / floor.firstPicture, 1.5, "x floor");
+  judge("drawn frame, median", worst(levels, &Row::drawn) / floorFrame, 3, "x floor");
+  judge("first picture", firstPicture / floorPicture, 1.5, "x floor");
   judge("building a scene", worst(rows, &Row::sceneBuild), 100, "ms");
   judge("a frame that loads", worst(rows, &Row::loading), 16, "ms");
-  judge("peak memory", worst(rows, &Row::memory) / floor.memory, 1.6, "x floor");
+  judge("peak memory", worst(rows, &Row::memory) / floorMemory, 1.6, "x floor");
   judge("peak memory, third round over first", growth, 0, "MiB");
   judge("own work, an hour of vegetables", ownWorkAfterAnHour(1, "tomato_use.png"), 1, "ms");
   judge("own work, an hour of bubbles", ownWorkAfterAnHour(6, "bubble.png"), 1, "ms");

@@ -20,7 +20,7 @@ std::pair<int, int> blocksBetween(double from, double to, int pixels) {
 
 }  // namespace
 
-Coverage::Coverage(const Pixels& pixels)
+Coverage::Coverage(PixelView pixels)
     : width(pixels.width), height(pixels.height), columns(blocksIn(width)), blocks(columns * blocksIn(height)) {
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* alphas = &pixels.rgba[std::size_t{4} * y * width + 3];

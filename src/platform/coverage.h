@@ -19,7 +19,7 @@ class Coverage {
 
   /// For a picture that may hold anything.
   Coverage() = default;
-  explicit Coverage(const Pixels& pixels);
+  explicit Coverage(PixelView pixels);
 
   /// Of all the pixels that drawing this region could read, filtered or not. It may be mirrored.
   Content within(const engine::Crop& region) const;

@@ -40,7 +40,7 @@ engine::Size GlGraphics::openView(const std::string& title, const engine::Surfac
 }
 
 std::shared_ptr<engine::Texture> GlGraphics::decodePicture(const engine::File& file) {
-  return std::make_shared<GlTexture>(decodePng(file.bytes));
+  return std::make_shared<GlTexture>(viewOf(*decodePng(file.bytes)));
 }
 
 std::shared_ptr<engine::Font> GlGraphics::openFont(engine::File file, int pixelSize) {

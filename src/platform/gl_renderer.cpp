@@ -48,7 +48,7 @@ GlRenderer::GlRenderer()
     : plainProgram(kPlainSource),
       tintProgram(kTintSource),
       maskProgram(kMaskSource),
-      white({1, 1, {255, 255, 255, 255}}) {
+      white(Pixels{1, 1, {255, 255, 255, 255}}) {
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   describe(GlProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -79,7 +79,7 @@ void GlRenderer::drawFrame(const DrawList& list, engine::Size viewPixels) {
     batch.count = pieces.size() - inFront;
   }
   std::ranges::reverse(pieces);
-  for (std::size_t next = 0; Batch& batch : batches) batch.first = std::exchange(next, next + batch.count);
+  for (std::size_t next = 0; Batch & batch : batches) batch.first = std::exchange(next, next + batch.count);
 
   if (!trimmer.screenCovered()) glClear(GL_COLOR_BUFFER_BIT);
   draw(pieces, batches);

@@ -14,14 +14,19 @@ bool premultiply(std::span<std::uint8_t> rgba) {
     const unsigned alpha = rgba[pixel + 3];
     if (alpha == 255) continue;
     opaque = false;
-    for (std::uint8_t& channel : rgba.subspan(pixel, 3)) channel = (channel * alpha + 127) / 255;
+    const auto colour = rgba.subspan(pixel).first<3>();
+    if (alpha == 0) {
+      std::ranges::fill(colour, 0);
+    } else {
+      for (std::uint8_t& channel : colour) channel = (channel * alpha + 127) / 255;
+    }
   }
   return opaque;
 }
 
 }  // namespace
 
-GlTexture::GlTexture(Pixels pixels)
+GlTexture::GlTexture(PixelView pixels)
     : extent{double(pixels.width), double(pixels.height)}, isOpaque(premultiply(pixels.rgba)), inked(pixels) {
   GLint longestSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);

@@ -10,8 +10,10 @@ namespace platform {
 
 class GlTexture : public engine::Texture {
  public:
-  /// Takes pixels with straight alpha. Throws `engine::AssetError` if they are too many for the driver.
-  explicit GlTexture(Pixels pixels);
+  /// Takes pixels with straight alpha, and spoils them. Throws `engine::AssetError` if they are too many for the
+  /// driver.
+  explicit GlTexture(PixelView pixels);
+  explicit GlTexture(Pixels pixels) : GlTexture(viewOf(pixels)) {}
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture() override;

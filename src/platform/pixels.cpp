@@ -3,31 +3,39 @@
 #include <SDL_image.h>
 
 #include "engine/services.h"
-#include "platform/sdl.h"
 
 namespace platform {
+namespace {
 
-Pixels pixelsOf(SDL_Surface& surface) {
-  Surface converted;
-  if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
-    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) throw engine::AssetError(SDL_GetError());
-  }
-  const SDL_Surface& source = converted ? *converted : surface;
-  Pixels pixels{source.w, source.h};
-  pixels.rgba.reserve(std::size_t{4} * source.w * source.h);
-  const auto* row = static_cast<const std::uint8_t*>(source.pixels);
-  for (int y = 0; y < source.h; ++y, row += source.pitch)
-    pixels.rgba.insert(pixels.rgba.end(), row, row + 4 * source.w);
-  return pixels;
+Surface inRgba(SDL_Surface& surface) {
+  Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!converted) throw engine::AssetError(SDL_GetError());
+  return converted;
 }
 
-Pixels decodePng(std::string_view bytes) {
+}  // namespace
+
+Pixels pixelsOf(SDL_Surface& surface) {
+  const Surface converted = inRgba(surface);
+  const auto [width, height, rgba] = viewOf(*converted);
+  return {width, height, {rgba.begin(), rgba.end()}};
+}
+
+PixelView viewOf(Pixels& pixels) {
+  return {pixels.width, pixels.height, pixels.rgba};
+}
+
+PixelView viewOf(SDL_Surface& surface) {
+  return {surface.w, surface.h, {static_cast<std::uint8_t*>(surface.pixels), std::size_t{4} * surface.w * surface.h}};
+}
+
+Surface decodePng(std::string_view bytes) {
   if (!bytes.starts_with("\x89PNG")) throw engine::AssetError("not a PNG picture");
   if (bytes.rfind("IEND") == std::string_view::npos) throw engine::AssetError("the picture is cut short");
-  const Surface surface(IMG_LoadTyped_RW(streamOver(bytes), SDL_TRUE, "PNG"));
+  Surface surface(IMG_LoadTyped_RW(streamOver(bytes), SDL_TRUE, "PNG"));
   if (!surface) throw engine::AssetError("the picture is damaged");
-  return pixelsOf(*surface);
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) surface = inRgba(*surface);
+  return surface;
 }
 
 void savePng(const Pixels& pixels, const std::filesystem::path& path) {

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
-struct SDL_Surface;
+#include "platform/sdl.h"
 
 namespace platform {
 
@@ -16,9 +17,19 @@ struct Pixels {
   std::vector<std::uint8_t> rgba;
 };
 
+/// The same, of pixels that something else owns.
+struct PixelView {
+  int width = 0;
+  int height = 0;
+  std::span<std::uint8_t> rgba;
+};
+
 Pixels pixelsOf(SDL_Surface& surface);
+PixelView viewOf(Pixels& pixels);
+/// Of a surface that `decodePng` gave.
+PixelView viewOf(SDL_Surface& surface);
 /// Throws `engine::AssetError` if the bytes are not a whole PNG.
-Pixels decodePng(std::string_view bytes);
+Surface decodePng(std::string_view bytes);
 void savePng(const Pixels& pixels, const std::filesystem::path& path);
 
 }  // namespace platform

@@ -32,7 +32,8 @@ Box boxAround(const Quad& quad) {
 Block cellsUnder(const Box& box) {
   const auto upTo = [](int limit, double cell) { return int(std::clamp<double>(cell, 0, limit)); };
   return {upTo(Trimmer::kColumns, box.left / kCellSide), upTo(Trimmer::kRows, box.bottom / kCellSide),
-          upTo(Trimmer::kColumns, std::ceil(box.right / kCellSide)), upTo(Trimmer::kRows, std::ceil(box.top / kCellSide))};
+          upTo(Trimmer::kColumns, std::ceil(box.right / kCellSide)),
+          upTo(Trimmer::kRows, std::ceil(box.top / kCellSide))};
 }
 
 Box overlap(const Box& a, const Box& b) {

@@ -59,7 +59,7 @@ class RealWindow : public testing::Test {
   /// Whether a good part of the picture is on the display, stretched over an area counted from the top left.
   bool shows(const std::string& name, std::array<int, 4> area) {
     const auto [left, top, right, bottom] = area;
-    const Pixels picture = decodePng(gameAsset(name));
+    const Pixels picture = pixelsOf(*decodePng(gameAsset(name)));
     XImage* image = XGetImage(display.get(), DefaultRootWindow(display.get()), left, top, right - left, bottom - top,
                               AllPlanes, ZPixmap);
     constexpr int kGrid = 40;

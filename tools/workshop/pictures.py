@@ -1,4 +1,5 @@
 """Cuts every picture of every sheet in assets/pictures/ to a PNG."""
+from . import png
 from .job import ASSETS, Job, fingerprint
 from .sheets import read_sheet
 
@@ -10,5 +11,5 @@ def sheet_files():
 def jobs():
     for sheet in sheet_files():
         for picture in read_sheet(sheet):
-            yield Job(sheet, (picture.name,), fingerprint(picture.svg),
-                      lambda out, picture=picture: (out / picture.name).write_bytes(picture.png()))
+            yield Job(sheet, (picture.name,), fingerprint(picture.svg, png.RECIPE),
+                      lambda out, picture=picture: png.save(picture.image(), out / picture.name))

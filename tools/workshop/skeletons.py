@@ -5,6 +5,7 @@ import math
 
 from PIL import Image
 
+from . import png
 from .job import ASSETS, Job, fingerprint
 from .rigs import read_rig
 
@@ -40,11 +41,12 @@ def write(skeleton, out):
     description, atlas, image = file_names(skeleton)
     data, images = skeleton.cut()
     page, places = pack(images)
-    page.save(out / image)
+    png.save(page, out / image)
     (out / atlas).write_text(json.dumps({"image": image, "pictures": places}))
     (out / description).write_text(json.dumps(data))
 
 
 def jobs():
-    return [Job(skeleton.source, file_names(skeleton), fingerprint(skeleton), functools.partial(write, skeleton))
+    return [Job(skeleton.source, file_names(skeleton), fingerprint(skeleton, png.RECIPE),
+                functools.partial(write, skeleton))
             for skeleton in all_skeletons()]
