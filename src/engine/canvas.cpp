@@ -12,10 +12,11 @@ void Canvas::stamp(const std::string& picture, Colour colour, int opacity, std::
   const std::shared_ptr<Texture> brush = assets().picture(picture);
   if (!brush || stamps.empty()) return;
   const Transform centred = Transform::shift(-brush->size().centre());
+  const Tint tint = tintOf(colour, opacity / 255.);
   DrawList list(size());
   for (const Stamp& stamp : stamps) {
     list.add(brush.get(), Transform::shift(stamp.at) * Transform::turn(stamp.rotation) * centred,
-             Box::of(brush->size()), tintOf(colour, opacity / 255.));
+             Box::of(brush->size()), tint);
   }
   Engine::current().services.graphics.paint(*sheet, list);
 }

@@ -9,12 +9,6 @@
 namespace platform {
 namespace {
 
-Pixels clearPixels(engine::Size size) {
-  Pixels pixels{int(size.width), int(size.height)};
-  pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
-  return pixels;
-}
-
 void turnUpsideDown(Pixels& pixels) {
   const auto row = [&](int y) { return pixels.rgba.begin() + 4 * y * pixels.width; };
   for (int y = 0; y < pixels.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
@@ -48,7 +42,7 @@ std::shared_ptr<engine::Font> GlGraphics::openFont(engine::File file, int pixelS
 }
 
 std::shared_ptr<engine::Texture> GlGraphics::makeCanvas(engine::Size size) {
-  return std::make_shared<GlTexture>(clearPixels(size));
+  return std::make_shared<GlTexture>(size);
 }
 
 void GlGraphics::paint(engine::Texture& canvas, const engine::DrawList& list) {

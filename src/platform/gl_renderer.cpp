@@ -65,6 +65,8 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::drawFrame(const DrawList& list, engine::Size viewPixels) {
+  // A software driver that is still busy takes a spare queue for the frame, which then keeps all its textures for good.
+  if (std::exchange(canvasPainted, false)) glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   aim(engine::kScreenBox, viewPixels);
 
@@ -90,7 +92,7 @@ void GlRenderer::drawInto(GlTexture& canvas, const DrawList& list) {
   // Upside down, since a picture's top row comes first.
   aim({.bottom = canvas.size().height, .right = canvas.size().width}, canvas.size());
   draw(list.quads(), list.batches());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  canvasPainted = true;
 }
 
 void GlRenderer::aim(const engine::Box& area, engine::Size pixels) {
@@ -101,8 +103,11 @@ void GlRenderer::aim(const engine::Box& area, engine::Size pixels) {
 
 void GlRenderer::draw(std::span<const Quad> quads, std::span<const Batch> calls) {
   triangles.clear();
-  for (const Quad& quad : quads) {
-    for (const int corner : kTriangleCorners) triangles.push_back(quad[corner]);
+  for (const Batch& batch : calls) {
+    for (Quad quad : quadsOf(quads, batch)) {
+      for (Vertex& corner : quad) corner = textureOf(batch).inStoredPart(corner);
+      for (const int corner : kTriangleCorners) triangles.push_back(quad[corner]);
+    }
   }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.size() * sizeof(Vertex)), triangles.data(), GL_STREAM_DRAW);
   for (const Batch& batch : calls) {

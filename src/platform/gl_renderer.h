@@ -36,6 +36,7 @@ class GlRenderer {
   std::vector<engine::Batch> batches;
   std::vector<engine::Vertex> triangles;
   engine::Scale pixelsPerUnit;
+  bool canvasPainted = false;
 };
 
 }  // namespace platform

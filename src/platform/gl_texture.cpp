@@ -4,6 +4,8 @@
 #include <span>
 #include <utility>
 
+#include "platform/margins.h"
+
 namespace platform {
 namespace {
 
@@ -26,8 +28,23 @@ bool premultiply(std::span<std::uint8_t> rgba) {
 
 }  // namespace
 
-GlTexture::GlTexture(PixelView pixels)
-    : extent{double(pixels.width), double(pixels.height)}, isOpaque(premultiply(pixels.rgba)), inked(pixels) {
+GlTexture::GlTexture(PixelView picture) : extent{double(picture.width), double(picture.height)}, inked(picture) {
+  const auto [left, top, pixels] = dropMargins(picture);
+  corner = {double(left), double(top)};
+  isOpaque = premultiply(pixels.rgba);
+  store(pixels);
+}
+
+GlTexture::GlTexture(engine::Size size) : extent(size) {
+  Pixels pixels = clearPixels(size);
+  store(viewOf(pixels));
+  glGenFramebuffers(1, &framebuffer);
+  bindAsTarget();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+}
+
+void GlTexture::store(PixelView pixels) {
+  stored = {double(pixels.width), double(pixels.height)};
   GLint longestSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
   if (std::max(pixels.width, pixels.height) > longestSide) throw engine::AssetError("the picture is too large");
@@ -52,11 +69,10 @@ void GlTexture::bind(GLint filter) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-void GlTexture::bindAsTarget() {
-  inked = {};
-  if (!framebuffer) glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+engine::Vertex GlTexture::inStoredPart(engine::Vertex vertex) const {
+  vertex.u = float((vertex.u * extent.width - corner.x) / stored.width);
+  vertex.v = float((vertex.v * extent.height - corner.y) / stored.height);
+  return vertex;
 }
 
 }  // namespace platform

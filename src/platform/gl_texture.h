@@ -12,8 +12,10 @@ class GlTexture : public engine::Texture {
  public:
   /// Takes pixels with straight alpha, and spoils them. Throws `engine::AssetError` if they are too many for the
   /// driver.
-  explicit GlTexture(PixelView pixels);
-  explicit GlTexture(Pixels pixels) : GlTexture(viewOf(pixels)) {}
+  explicit GlTexture(PixelView picture);
+  explicit GlTexture(Pixels picture) : GlTexture(viewOf(picture)) {}
+  /// A clear canvas.
+  explicit GlTexture(engine::Size size);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture() override;
@@ -22,12 +24,18 @@ class GlTexture : public engine::Texture {
   bool opaque() const { return isOpaque; }
   const Coverage& coverage() const { return inked; }
   void bind(GLint filter) const;
-  /// What is drawn from now on lands in this texture.
-  void bindAsTarget();
+  /// What is drawn from now on lands in this canvas.
+  void bindAsTarget() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+  /// Margins are not stored, so a place in the picture is another place in the texture.
+  engine::Vertex inStoredPart(engine::Vertex vertex) const;
 
  private:
+  void store(PixelView pixels);
+
   engine::Size extent;
-  bool isOpaque;
+  engine::Point corner;
+  engine::Size stored;
+  bool isOpaque = false;
   Coverage inked;
   GLuint name = 0;
   GLuint framebuffer = 0;

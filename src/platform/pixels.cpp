@@ -15,6 +15,12 @@ Surface inRgba(SDL_Surface& surface) {
 
 }  // namespace
 
+Pixels clearPixels(engine::Size size) {
+  Pixels pixels{int(size.width), int(size.height)};
+  pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
+  return pixels;
+}
+
 Pixels pixelsOf(SDL_Surface& surface) {
   const Surface converted = inRgba(surface);
   const auto [width, height, rgba] = viewOf(*converted);

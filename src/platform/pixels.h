@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "platform/sdl.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ struct PixelView {
   std::span<std::uint8_t> rgba;
 };
 
+Pixels clearPixels(engine::Size size);
 Pixels pixelsOf(SDL_Surface& surface);
 PixelView viewOf(Pixels& pixels);
 /// Of a surface that `decodePng` gave.
