@@ -98,6 +98,9 @@ std::vector<Row> playRounds(Floor& floor) {
       game.run.finishLevel();
       rows.push_back(report(name, game));
       floor.measureOnce();
+      // The mixer keeps real time, so it still plays much that in game time has long been over.
+      engine::audio().stopAllEffects();
+      engine::assets().releaseUnused();
     }
     std::printf("\n");
   }

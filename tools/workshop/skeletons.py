@@ -2,7 +2,10 @@
 import functools
 import json
 import math
+from pathlib import Path
 
+import numpy as np
+from numpy.lib.stride_tricks import sliding_window_view
 from PIL import Image
 
 from . import png
@@ -17,17 +20,16 @@ def all_skeletons():
 
 
 def pack(images):
-    """Lays the images in rows, tallest first, on a roughly square page. Returns the page and their places."""
+    """Puts each image, tallest first, as high as it fits on a roughly square page. Returns the page and the places."""
     area = sum((image.width + PADDING) * (image.height + PADDING) for image in images.values())
     width = max(math.isqrt(area), *(image.width for image in images.values())) + 2 * PADDING
-    places, left, top, bottom = {}, PADDING, PADDING, PADDING
+    places, filled = {}, np.full(width - PADDING, PADDING)
     for name, image in sorted(images.items(), key=lambda item: -item[1].height):
-        if left + image.width + PADDING > width:
-            left, top = PADDING, bottom
-        places[name] = [left, top, image.width, image.height]
-        left += image.width + PADDING
-        bottom = max(bottom, top + image.height + PADDING)
-    page = Image.new("RGBA", (width, bottom))
+        tops = sliding_window_view(filled, image.width + PADDING).max(axis=1)
+        left, top = int(tops.argmin()), int(tops.min())
+        places[name] = [left + PADDING, top, image.width, image.height]
+        filled[left:left + image.width + PADDING] = top + image.height + PADDING
+    page = Image.new("RGBA", (width, int(filled.max())))
     for name, place in places.items():
         page.paste(images[name], tuple(place[:2]))
     return page, places
@@ -47,6 +49,6 @@ def write(skeleton, out):
 
 
 def jobs():
-    return [Job(skeleton.source, file_names(skeleton), fingerprint(skeleton, png.RECIPE),
-                functools.partial(write, skeleton))
+    return [Job(skeleton.source, file_names(skeleton),
+                fingerprint(skeleton, png.RECIPE, Path(__file__).read_bytes()), functools.partial(write, skeleton))
             for skeleton in all_skeletons()]
