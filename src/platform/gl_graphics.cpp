@@ -1,5 +1,7 @@
 #include "platform/gl_graphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/gl_renderer.h"
@@ -8,6 +10,15 @@
 
 namespace platform {
 namespace {
+
+/// Pictures are large, and memory that is new to the process costs more than decoding them does. So what one scene
+/// frees is kept for the next.
+void reuseFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 8 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
 
 void turnUpsideDown(Pixels& pixels) {
   const auto row = [&](int y) { return pixels.rgba.begin() + 4 * y * pixels.width; };
@@ -18,7 +29,9 @@ void turnUpsideDown(Pixels& pixels) {
 
 struct GlGraphics::View {
   View(const std::string& title, const engine::SurfaceFormat& format, std::optional<engine::Size> size)
-      : window(title, format, size) {}
+      : window(title, format, size) {
+    reuseFreedMemory();
+  }
 
   Window window;
   GlRenderer renderer;
