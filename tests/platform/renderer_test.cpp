@@ -92,6 +92,32 @@ TEST_F(Renderer, NothingOfTheLastFrameShowsPastTheBackground) {
   EXPECT_EQ(at(0, 1023), kNight);
 }
 
+TEST_F(Renderer, LeavesOutOnlyWhatCannotBeSeen) {
+  // A thick frame with a pinhole, in a clear margin with one speck.
+  const auto frameAt = [](int x, int y) {
+    const auto within = [=](int from, int to) { return from <= std::min(x, y) && std::max(x, y) < to; };
+    if (x == 370 && y == 200) return kRed;
+    return within(20, 330) && !within(120, 250) && !(x == 70 && y == 170) ? kBlue : kClear;
+  };
+  picture("frame.png", 400, 400, frameAt);
+  scene->add<Sprite>(kScreenCentre, {}, "paper.png");
+  Sprite* sprite = scene->add<Sprite>({13, 7}, {.anchor = Point{}}, "frame.png");
+  for (const bool flipped : {false, true}) {
+    sprite->setFlipped(flipped);
+    shoot();
+    int wrong = 0;
+    for (int index = 0; index < 400 * 400; ++index) {
+      const auto [y, x] = std::div(index, 400);
+      const Rgba drawn = frameAt(flipped ? 399 - x : x, y);
+      wrong += at(13 + x, 406 - y) != (drawn == kClear ? kPaper : drawn);
+    }
+    EXPECT_EQ(wrong, 0) << "flipped: " << flipped;
+  }
+  sprite->setOpacity(128);
+  shoot();
+  EXPECT_THAT(at(240, 336), looks({127, 127, 255, 255}));
+}
+
 TEST_F(Renderer, FiltersEdgesWithoutDarkFringes) {
   picture("dot.png", 4, 4, [](int x, int y) { return x == 1 && y == 1 ? kRed : x == 3 ? Rgba{0, 255, 0, 0} : kClear; });
   scene->add<Sprite>(kScreenCentre, {}, "paper.png")->setColour({255, 128, 128});
