@@ -84,7 +84,7 @@ Row report(const char* name, TimedGame& game) {
   return row;
 }
 
-/// Each round makes the same random draws. A level's row ends with the loading screen that follows it.
+/// Each round starts from the same seed. A level's row ends with the loading screen that follows it.
 std::vector<Row> playRounds(Floor& floor) {
   TimedGame game;
   std::printf("%-12s %7s %9s %9s %9s %9s %9s %9s\n", "", "frames", "own p99", "drawn p50", "drawn p99", "build",
@@ -107,8 +107,8 @@ std::vector<Row> playRounds(Floor& floor) {
   return rows;
 }
 
-/// Plays until the picture shows, and then touches nothing for an hour.
-double ownWorkAfterAnHour(int level, std::string_view picture) {
+/// Plays until the picture shows, and then touches nothing for an hour. Gives the worst minute's 99th percentile.
+double ownWorkWhenLeftAlone(int level, std::string_view picture) {
   TimedGame game;
   game.drawEvery = 600;
   game.run.enter(level);
@@ -155,8 +155,8 @@ void measureAll() {
   judge("a frame that loads", worst(rows, &Row::loading), 16, "ms");
   judge("peak memory", worst(rows, &Row::memory) / floorMemory, 1.6, "x floor");
   judge("peak memory, third round over first", growth, 0, "MiB");
-  judge("own work, an hour of vegetables", ownWorkAfterAnHour(1, "tomato_use.png"), 1, "ms");
-  judge("own work, an hour of bubbles", ownWorkAfterAnHour(6, "bubble.png"), 1, "ms");
+  judge("own work, an hour of vegetables", ownWorkWhenLeftAlone(1, "tomato_use.png"), 1, "ms");
+  judge("own work, an hour of bubbles", ownWorkWhenLeftAlone(6, "bubble.png"), 1, "ms");
 }
 
 }  // namespace

@@ -31,21 +31,20 @@ class TimedGame {
   /// What has been measured since the last call.
   Timings takeTimings() { return std::exchange(timings, {}); }
 
+  platform::GlGraphics graphics;
+  platform::SdlMixer mixer;
+  player::Playthrough run{{.realGraphics = &graphics, .realMixer = &mixer}};
+  int drawEvery = kDrawEvery;
+
  private:
   void beginFrame();
   void endFrame();
 
-  platform::GlGraphics graphics;
-  platform::SdlMixer mixer;
   Timings timings;
   int frames = 0;
   double frameStart = 0;
   const engine::Layer* sceneBefore = nullptr;
   int filesReadBefore = 0;
-
- public:
-  player::Playthrough run{{.realGraphics = &graphics, .realMixer = &mixer}};
-  int drawEvery = kDrawEvery;
 };
 
 }  // namespace bench

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/draw_list.h"
 
@@ -60,11 +59,11 @@ File TestFiles::read(const std::string& name) {
     if (!own->second) throw AssetError("there is no such file");
     return {name, *own->second};
   }
-  const std::ifstream file(std::filesystem::path(TEVROLIN_ASSETS) / name, std::ios::binary);
+  std::ifstream file(std::filesystem::path(TEVROLIN_ASSETS) / name, std::ios::binary | std::ios::ate);
   if (!file) throw AssetError("there is no such file");
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return {name, std::move(bytes).str()};
+  std::string bytes(file.tellg(), '\0');
+  file.seekg(0).read(bytes.data(), std::ssize(bytes));
+  return {name, std::move(bytes)};
 }
 
 std::shared_ptr<Sound> RecordingMixer::decodeSound(const File& file) {
