@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <ranges>
 #include <utility>
 
 #include "platform/shortcuts.h"
@@ -73,15 +72,17 @@ void GlRenderer::drawFrame(const DrawList& list, engine::Size viewPixels) {
   Trimmer trimmer;
   pieces.clear();
   batches = list.batches();
-  for (Batch& batch : batches | std::views::reverse) {
+  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
     const std::size_t inFront = pieces.size();
-    for (const Quad& quad : quadsOf(list.quads(), batch) | std::views::reverse) {
-      trimmer.trim(quad, textureOf(batch).coverage(), batch.pass == Pass::Paint && quad[0].tint[3] == 255, pieces);
+    const auto quads = quadsOf(list.quads(), *batch);
+    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+      trimmer.trim(*quad, textureOf(*batch).coverage(), batch->pass == Pass::Paint, pieces);
     }
-    batch.count = pieces.size() - inFront;
+    batch->count = pieces.size() - inFront;
   }
   std::ranges::reverse(pieces);
-  for (std::size_t next = 0; Batch & batch : batches) batch.first = std::exchange(next, next + batch.count);
+  std::size_t next = 0;
+  for (Batch& batch : batches) batch.first = std::exchange(next, next + batch.count);
 
   if (!trimmer.screenCovered()) glClear(GL_COLOR_BUFFER_BIT);
   draw(pieces, batches);

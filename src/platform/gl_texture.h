@@ -10,8 +10,7 @@ namespace platform {
 
 class GlTexture : public engine::Texture {
  public:
-  /// Takes pixels with straight alpha, and spoils them. Throws `engine::AssetError` if they are too many for the
-  /// driver.
+  /// Uses up pixels with straight alpha. Throws `engine::AssetError` if they are too many for the driver.
   explicit GlTexture(PixelView picture);
   explicit GlTexture(Pixels picture) : GlTexture(viewOf(picture)) {}
   /// A clear canvas.

@@ -71,7 +71,7 @@ Block takeBlock(Trimmer::Cells& cells, int row) {
 
 }  // namespace
 
-void Trimmer::trim(const Quad& quad, const Coverage& coverage, bool canHide, std::vector<Quad>& pieces) {
+void Trimmer::trim(const Quad& quad, const Coverage& coverage, bool unmasked, std::vector<Quad>& pieces) {
   const Box whole = boxAround(quad);
   const Block under = cellsUnder(whole);
   if (!plainRectangle(quad)) {
@@ -81,6 +81,7 @@ void Trimmer::trim(const Quad& quad, const Coverage& coverage, bool canHide, std
     return;
   }
 
+  const bool hides = unmasked && quad[0].tint[3] == 255;
   Cells seen{};
   for (int row = under.bottom; row < under.top; ++row) {
     for (int column = under.left; column < under.right; ++column) {
@@ -88,7 +89,7 @@ void Trimmer::trim(const Quad& quad, const Coverage& coverage, bool canHide, std
       if (hidden[row] & cell.columns()) continue;
       const auto [ink, gaps] = coverage.within(regionIn(quad, overlap(whole, cell.box())));
       if (ink) seen[row] |= cell.columns();
-      if (canHide && !gaps && covers(whole, cell.box())) hidden[row] |= cell.columns();
+      if (hides && !gaps && covers(whole, cell.box())) hidden[row] |= cell.columns();
     }
   }
   for (int row = under.bottom; row < under.top; ++row) {

@@ -19,9 +19,9 @@ class Trimmer {
   /// For each row of cells from the bottom, a bit for each cell from the left.
   using Cells = std::array<std::uint64_t, kRows>;
 
-  /// Takes the quads from front to back, and adds what is left of each to `pieces`. One that `canHide` replaces what
-  /// is behind it wherever its picture is opaque.
-  void trim(const engine::Quad& quad, const Coverage& coverage, bool canHide, std::vector<engine::Quad>& pieces);
+  /// Takes the quads from front to back, and adds what is left of each to `pieces`. A mask, or a quad drawn through
+  /// one, hides nothing.
+  void trim(const engine::Quad& quad, const Coverage& coverage, bool unmasked, std::vector<engine::Quad>& pieces);
   /// Whether the quads so far leave nothing of the last frame.
   bool screenCovered() const;
 
