@@ -5,12 +5,15 @@
 namespace player {
 namespace {
 
+/// Leaving starts the level afresh, which would hide that it was stuck. So it happens only in a run's first seconds.
+constexpr double kLastLeaving = 25;
+
 bool inActivity() {
   return !stage().changingScene() && see("level_button_.png");
 }
 
 /// Children aim at things more often than at the wall.
-Point somewhere(Child& child) {
+Point anywhere(Child& child) {
   const auto things = seeAll();
   const auto tip = fingertip();
   const int aim = child.choose(0, 9);
@@ -21,6 +24,13 @@ Point somewhere(Child& child) {
     if (kScreenBox.contains(at)) return at;
   }
   return {double(child.choose(0, 767)), double(child.choose(0, 1023))};
+}
+
+Point somewhere(Child& child) {
+  const Sprite* yes = see("exit_popup_yes_button.png");
+  Point at = anywhere(child);
+  while (yes && boxOf(yes).contains(at)) at = anywhere(child);
+  return at;
 }
 
 void tapOnce(Child& child) {
@@ -88,8 +98,8 @@ constexpr std::array kMischief{tapOnce,      tapOnce,      tapOnce,         tapA
 void scribble(Child& child) {
   for (int deeds = child.choose(1, 10); deeds > 0 && inActivity(); --deeds) {
     if (const Sprite* no = see("exit_popup_no_button.png")) {
-      // Leaving would only start the level afresh, so it is rare.
-      child.tap(child.choose(0, 150) == 0 ? see("exit_popup_yes_button.png") : no);
+      const bool leaves = child.machine.now < kLastLeaving && child.choose(0, 9) == 0;
+      child.tap(leaves ? see("exit_popup_yes_button.png") : no);
     } else {
       kMischief[child.choose(0, int(kMischief.size()) - 1)](child);
     }
