@@ -34,9 +34,9 @@ TEST_F(Room, TurningThePageTwiceInAMomentLeavesOnePageShowing) {
 }
 
 TEST_F(Room, InputIsLostWhileAPanelOpensAndThenComesBack) {
-  tapAndWait("RoomDecoration_Button2", 1.3);
+  tapAndWait("RoomDecoration_Button2", 1.4);
   child.releaseKey(kBackKey);
-  tapAndWait("RoomDecoration_Thumb2_3", 0.15);
+  tapAndWait("RoomDecoration_Thumb2_3", 0.08);
   EXPECT_FALSE(game::open_check);
   EXPECT_FALSE(see("RoomDecorationUseItem"));
   child.tap(see("RoomDecoration_Thumb2_3"));
