@@ -110,6 +110,7 @@ void Medicine::giveSyrup() {
     clinic.babySkeleton->setAnimation("normal", Play::Loop);
   };
   spoon->run(moveTo({473, 414}, 0.5), sound("drink_syrup.mp3"), swallow, delay(1), swallowed, moveTo({1500, 414}, 0.5));
+  syrupThumb->run(delay(1.5), slideOut());
   finished();
 }
 
