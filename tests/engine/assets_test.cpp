@@ -17,6 +17,16 @@ TEST_F(Sounds, StoppingAFinishedEffectStopsNoOther) {
   EXPECT_THAT(mixer.sounding(), ElementsAre("cheer.mp3"));
 }
 
+TEST_F(Sounds, StopAllStopsLoopedAndJustBegunEffectsButNotTheMusic) {
+  audio().playMusic("background_new_baby.mp3");
+  audio().loop("cheer.mp3");
+  pass(0.5);
+  audio().play("great.mp3");
+  audio().stopAllEffects();
+  EXPECT_THAT(mixer.sounding(), ElementsAre("background_new_baby.mp3"));
+  EXPECT_TRUE(audio().musicPlaying());
+}
+
 TEST_F(Sounds, ResumeAllResumesOnlyWhatPauseAllPausedAndVolumesStopAtOne) {
   audio().setEffectsVolume(1.2);
   audio().pause(audio().loop("great.mp3"));

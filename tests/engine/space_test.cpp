@@ -21,6 +21,22 @@ TEST_F(Space, ChildrenStartAtTheCornerAndLayersScaleAboutTheirMiddle) {
   EXPECT_EQ(sprite->box().centre(), (Point{164, 36}));
 }
 
+TEST_F(Space, ASwivelNarrowsAndASkewLeansAboutTheAnchor) {
+  const std::tuple<Action, Size> cases[] = {
+      {swivelTo(60, 0.37), {24, 48 + 48 * 0.12 * std::sin(radians(60))}},
+      {skewTo({45, 0}, 0.37), {96, 48}},
+      {skewTo({0, 45}, 0.37), {48, 96}},
+  };
+  for (const auto& [action, size] : cases) {
+    Sprite* sprite = addSquare({100, 100});
+    sprite->run(action);
+    pass(0.4);
+    EXPECT_LT(distance(sprite->box().centre(), {100, 100}), 1e-9);
+    EXPECT_NEAR(sprite->box().size().width, size.width, 1e-9);
+    EXPECT_NEAR(sprite->box().size().height, size.height, 1e-9);
+  }
+}
+
 TEST_F(Space, BoxesIncludeTheirEdgesAndOneWithoutAreaContainsNothing) {
   const Node* hidden = addSquare({0, 0}, {.visible = false});
   const Node* shrunk = addSquare({0, 0}, {.scale = 0});
