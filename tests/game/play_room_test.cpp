@@ -61,8 +61,10 @@ TEST_F(PlayRoom, EachInstrumentPlaysItsNotesInOrderAndOnTime) {
     const int count = tune.notes * tune.cycles;
     ASSERT_EQ(std::ssize(starts), count + 2);
     for (int index = 0; index < count; ++index) {
+      // The last note of a cycle and the first of the next fall together.
+      const int gaps = index - index / tune.notes;
       EXPECT_EQ(starts[index + 1].name, numbered(tune.pattern, index % tune.notes + 1));
-      EXPECT_NEAR(starts[index + 1].time - starts[0].time, (index - index / tune.notes) * tune.gap, kTwoFrames);
+      EXPECT_NEAR(starts[index + 1].time - starts[0].time, gaps * tune.gap, kTwoFrames);
     }
     EXPECT_EQ(starts.back().name, "tool_particle.mp3");
     EXPECT_NEAR(starts.back().time - starts[0].time, tune.end, kTwoFrames);

@@ -142,7 +142,7 @@ TEST_F(Spa, TheShowerRunsFromItsPickAndWetsTheFaceUntilTheTowelIsDone) {
 
 TEST_F(Spa, ATubeGivesOneDollopAtEachPlaceHoweverFastItIsTapped) {
   for (const auto& [tube, dollops] : {std::pair{"Spa_UseT7.png", 3u}, {"Spa_UseT8.png", 4u}}) {
-    playUntil([=] { return see(tube) && fingertip(); });
+    playUntil([&, tube = tube] { return see(tube) && fingertip(); });
     for (unsigned given = 1; given <= dollops; ++given) {
       child.wait(1.3);
       for (int taps = 0; taps < 5; ++taps) child.tap(see(tube));

@@ -65,8 +65,10 @@ class RealWindow : public testing::Test {
     constexpr int kGrid = 40;
     int alike = 0;
     for (int cell = 0; cell < kGrid * kGrid; ++cell) {
-      const double across = (cell % kGrid + .5) / kGrid;
-      const double down = (cell / kGrid + .5) / kGrid;
+      const int column = cell % kGrid;
+      const int row = cell / kGrid;
+      const double across = (column + .5) / kGrid;
+      const double down = (row + .5) / kGrid;
       const unsigned long seen = XGetPixel(image, int(across * image->width), int(down * image->height));
       const auto* rgb = &picture.rgba[4 * (int(down * picture.height) * picture.width + int(across * picture.width))];
       const auto close = [&](int channel) {
