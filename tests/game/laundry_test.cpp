@@ -50,17 +50,28 @@ TEST_F(Laundry, ACleanWhiteClothGoesBackInTheDrumAndBringsTheHandOnceOneIsOut) {
   }
 }
 
-TEST_F(Laundry, AColouredClothGoesInOnTheDoorAndBesideItButNotElsewhere) {
-  constexpr Point kBasket{550, 108};
-  child.flick(kBasket, kDoor - kLift);
-  EXPECT_EQ(inDrum("ClothCleanView_Dirty"), 0) << "the whites come first";
+TEST_F(Laundry, AClothGoesInOnTheDoorAndWhereItsLoadsOwnRuleReachesButNotElsewhere) {
+  struct Load {
+    Point basket;
+    const char* dirty;
+    Point reach;
+  };
+  // `reach` is off the door, where only each load's own rule lets a cloth in: for the whites the socks' box taken
+  // in their basket's space, for the colours the zone up and to the right of the cloth's box.
+  const Load loads[] = {{{170, 108}, "ClothCleanView_DirtyWhite", {322, 606}},
+                        {{550, 108}, "ClothCleanView_DirtyColor", {325, 480}}};
+  child.flick(loads[1].basket, kDoor - kLift);
+  EXPECT_EQ(inDrum(loads[1].dirty), 0) << "the whites come first";
 
-  playUntil([&] { return fingertip() && distance(*fingertip(), kBasket) < 20; });
-  const std::pair<Point, int> drops[] = {{{650, 800}, 0}, {kDoor, 1}, {{325, 480}, 2}};
-  for (const auto& [to, inside] : drops) {
-    child.flick(kBasket, to - kLift);
-    EXPECT_EQ(inDrum("ClothCleanView_DirtyColor"), inside) << to;
-    EXPECT_EQ(seeAll("ClothCleanView_DirtyColor").size(), 4);
+  for (const auto& [basket, dirty, reach] : loads) {
+    SCOPED_TRACE(dirty);
+    playUntil([&] { return fingertip() && distance(*fingertip(), basket) < 20; });
+    const std::pair<Point, int> drops[] = {{{650, 800}, 0}, {reach, 1}, {kDoor, 2}};
+    for (const auto& [to, inside] : drops) {
+      child.flick(basket, to - kLift);
+      EXPECT_EQ(inDrum(dirty), inside) << to;
+      EXPECT_EQ(seeAll(dirty).size(), 4);
+    }
   }
 }
 
