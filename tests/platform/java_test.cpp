@@ -112,6 +112,7 @@ TEST_F(JavaBridge, GoesOnAfterWhatIsMissingOrThrows) {
 }
 
 TEST(WithoutJava, TheGamePlaysWithoutAdsAndAtFullHeight) {
+  game::LEVELNO = 0;  // A first start, whatever the tests before have played.
   Machine machine;
   machine.engine.launch(machine.delegate);
   for (double seconds = 0; seconds < 8; seconds += 0.05) machine.engine.update(0.05);
