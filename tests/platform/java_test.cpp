@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "game/shell/main_screen.h"
 #include "game/shell/quorvane_ads.h"
 #include "machine.h"
 #include "platform/sdl.h"
@@ -108,6 +109,19 @@ TEST_F(JavaBridge, GoesOnAfterWhatIsMissingOrThrows) {
   QuorvaneAds::swapToRectangleBanner();
   EXPECT_EQ(QuorvaneAds::getBannerHeight(), 0);
   EXPECT_EQ(calls(), "hideBanner showRectangleBanner(1) bannerHeight");
+}
+
+TEST(WithoutJava, TheGamePlaysWithoutAdsAndAtFullHeight) {
+  game::LEVELNO = 0;  // A first start, whatever the tests before have played.
+  Machine machine;
+  machine.engine.launch(machine.delegate);
+  for (double seconds = 0; seconds < 8; seconds += 0.05) machine.engine.update(0.05);
+  QuorvaneAds::showMoreApps();
+  EXPECT_EQ(QuorvaneAds::getBannerHeight(), 0);
+  const auto* title = dynamic_cast<const game::main_screen*>(machine.engine.stage.scene());
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->scale().y, 1);
+  EXPECT_THAT(machine.log.lines, testing::IsEmpty());
 }
 
 TEST_F(Java, LoadsTheLibraryAndIsCalledBack) {

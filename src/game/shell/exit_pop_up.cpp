@@ -9,11 +9,9 @@
 namespace game {
 namespace {
 
-void resumeGame() {
-  open_check = false;
+void resumeSounds() {
   audio().resumeAllEffects();
   audio().resumeMusic();
-  stage().resume();
 }
 
 }  // namespace
@@ -45,15 +43,19 @@ void Exit_PopUp_Ad_View::addButton(const std::string& picture, double x, void (E
 }
 
 void Exit_PopUp_Ad_View::Yes_touchEvent() {
+  open_check = false;
   audio().stopAllEffects();
-  resumeGame();
+  stage().resume();
   QuorvaneAds::showBannerAdsTop();
   QuorvaneAds::hideRectangleBanner();
+  resumeSounds();
   stage().replaceScene(level_screen::createScene());
 }
 
 void Exit_PopUp_Ad_View::No_touchEvent() {
-  resumeGame();
+  open_check = false;
+  resumeSounds();
+  stage().resume();
   QuorvaneAds::swapToTopBanner();
   for (const auto& child : children()) child->setPosition(PARKED_POS);
 }
