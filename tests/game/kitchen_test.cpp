@@ -65,11 +65,20 @@ TEST_F(Kitchen, StirringAndWhippingTakeExactly245MovesAndSurviveALiftedFinger) {
 }
 
 TEST_F(Kitchen, WhateverIsLetGoEarlyFliesHomeAndIsOfferedAgain) {
+  // Where everything in sight stands, so that whatever rode along with the thing is seen back in its place too.
   const auto shown = [] {
-    auto sprites = seeAll();
-    std::erase_if(sprites, [](auto* one) { return one->picture() == "Hand.png" || one->picture() == "Close_eye.png"; });
-    std::ranges::sort(sprites);
+    std::vector<std::pair<const Sprite*, Point>> sprites;
+    for (const Sprite* one : seeAll()) {
+      if (one->picture() != "Hand.png" && one->picture() != "Close_eye.png") sprites.emplace_back(one, one->position());
+    }
+    std::ranges::sort(sprites, {}, &decltype(sprites)::value_type::first);
     return sprites;
+  };
+  // An ingredient goes back to the middle of its dish, a little off where it first lay.
+  const auto backInPlace = [](const auto& now, const auto& was) {
+    return std::ranges::equal(now, was, [](const auto& one, const auto& other) {
+      return one.first == other.first && distance(one.second, other.second) < 5;
+    });
   };
   struct Case {
     const char* thing;
@@ -99,7 +108,7 @@ TEST_F(Kitchen, WhateverIsLetGoEarlyFliesHomeAndIsOfferedAgain) {
     EXPECT_NEAR(secondsUntil([] { return fingertip().has_value(); }), 0.5, kTwoFrames);
     EXPECT_THAT(newSounds(), ElementsAre("return_tool.mp3"));
     EXPECT_EQ(thing->position(), home);
-    EXPECT_EQ(shown(), before);
+    EXPECT_PRED2(backInPlace, shown(), before);
     EXPECT_TRUE(handPointsAt(thing));
     EXPECT_THAT(machine.mixer.loops(), IsEmpty());
   }
