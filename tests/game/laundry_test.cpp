@@ -65,7 +65,7 @@ TEST_F(Laundry, AClothGoesInOnTheDoorAndWhereItsLoadsOwnRuleReachesButNotElsewhe
 
   for (const auto& [basket, dirty, reach] : loads) {
     SCOPED_TRACE(dirty);
-    playUntil([&] { return fingertip() && distance(*fingertip(), basket) < 20; });
+    playUntil([&, basket = basket] { return fingertip() && distance(*fingertip(), basket) < 20; });
     const std::pair<Point, int> drops[] = {{{650, 800}, 0}, {reach, 1}, {kDoor, 2}};
     for (const auto& [to, inside] : drops) {
       child.flick(basket, to - kLift);
