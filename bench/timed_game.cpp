@@ -29,8 +29,12 @@ void TimedGame::endFrame() {
   const bool built = engine::stage().scene() != sceneBefore;
   const bool loaded = run.machine.files.timesRead != filesReadBefore;
   const bool sampled = ++frames % drawEvery == 0;
-  if (built || loaded || sampled) graphics.present(list);
-  // Also in the other frames, or what they paint on a canvas would be charged to the next one drawn.
+  if (built || loaded || sampled) {
+    graphics.present(list);
+  } else {
+    // Or what the frame paints on a canvas would be charged to the next one drawn.
+    graphics.paintWaiting();
+  }
   glFinish();
 
   const double whole = now() - frameStart;

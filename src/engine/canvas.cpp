@@ -1,5 +1,7 @@
 #include "engine/canvas.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ void Canvas::stamp(const std::string& picture, Colour colour, int opacity, std::
     list.add(brush.get(), Transform::shift(stamp.at) * Transform::turn(stamp.rotation) * centred,
              Box::of(brush->size()), tint);
   }
-  Engine::current().services.graphics.paint(*sheet, list);
+  Engine::current().services.graphics.paint(sheet, brush, std::move(list));
 }
 
 void Canvas::draw(DrawList& list, const Transform& toScreen) const {

@@ -77,8 +77,9 @@ class Graphics {
   virtual std::shared_ptr<Font> openFont(File file, int pixelSize) = 0;
   /// A clear texture to paint into. It is drawn the same way up as a picture.
   virtual std::shared_ptr<Texture> makeCanvas(Size size) = 0;
-  /// Draws over what the canvas holds; one unit is one of its pixels, from its bottom left.
-  virtual void paint(Texture& canvas, const DrawList& list) = 0;
+  /// Draws the list over what the canvas holds, at the latest before the next frame is drawn, and keeps both
+  /// textures till then. One unit is one of the canvas's pixels, from its bottom left.
+  virtual void paint(std::shared_ptr<Texture> canvas, std::shared_ptr<Texture> brush, DrawList list) = 0;
   /// Draws a frame on black, with `kScreenSize` stretched over the whole view, and shows it.
   virtual void present(const DrawList& list) = 0;
 };

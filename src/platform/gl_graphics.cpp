@@ -58,17 +58,27 @@ std::shared_ptr<engine::Texture> GlGraphics::makeCanvas(engine::Size size) {
   return std::make_shared<GlTexture>(size);
 }
 
-void GlGraphics::paint(engine::Texture& canvas, const engine::DrawList& list) {
-  view->renderer.drawInto(static_cast<GlTexture&>(canvas), list);
+void GlGraphics::paint(std::shared_ptr<engine::Texture> canvas, std::shared_ptr<engine::Texture> brush,
+                       engine::DrawList list) {
+  waiting.push_back({std::move(canvas), std::move(brush), std::move(list)});
+}
+
+void GlGraphics::paintWaiting() {
+  for (const Painting& painting : waiting) {
+    view->renderer.drawInto(static_cast<GlTexture&>(*painting.canvas), painting.list);
+  }
+  waiting.clear();
 }
 
 void GlGraphics::present(const engine::DrawList& list) {
+  paintWaiting();
   view->renderer.drawFrame(list, view->window.sizeInPixels());
   view->window.showFrame();
 }
 
 Pixels GlGraphics::capture(const engine::DrawList& list) {
   const engine::Size size = view->window.sizeInPixels();
+  paintWaiting();
   view->renderer.drawFrame(list, size);
   Pixels frame = clearPixels(size);
   glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());

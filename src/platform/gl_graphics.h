@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/services.h"
 #include "platform/pixels.h"
 
@@ -20,8 +22,12 @@ class GlGraphics : public engine::Graphics {
   std::shared_ptr<engine::Texture> decodePicture(const engine::File& file) override;
   std::shared_ptr<engine::Font> openFont(engine::File file, int pixelSize) override;
   std::shared_ptr<engine::Texture> makeCanvas(engine::Size size) override;
-  void paint(engine::Texture& canvas, const engine::DrawList& list) override;
+  /// Paints in the next frame drawn, so that the driver's work for it counts as drawing.
+  void paint(std::shared_ptr<engine::Texture> canvas, std::shared_ptr<engine::Texture> brush,
+             engine::DrawList list) override;
   void present(const engine::DrawList& list) override;
+  /// Paints what waits for its canvas now.
+  void paintWaiting();
 
   /// Draws a frame as `present` does, and reads it back instead of showing it.
   Pixels capture(const engine::DrawList& list);
@@ -30,9 +36,16 @@ class GlGraphics : public engine::Graphics {
 
  private:
   struct View;
+  struct Painting {
+    std::shared_ptr<engine::Texture> canvas;
+    std::shared_ptr<engine::Texture> brush;
+    engine::DrawList list;
+  };
 
   std::optional<engine::Size> openingSize;
   std::unique_ptr<View> view;
+  // Its textures go before the view.
+  std::vector<Painting> waiting;
 };
 
 }  // namespace platform

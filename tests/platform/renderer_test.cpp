@@ -149,12 +149,14 @@ TEST_F(Renderer, ClipsEachToItsOwnStencilAboveTheThreshold) {
   EXPECT_EQ(at(700, 900), kPaper);
 }
 
-TEST_F(Renderer, CanvasKeepsItsStampsTheRightWayUp) {
+TEST_F(Renderer, CanvasKeepsItsStampsTheRightWayUpAndItsBrushTillItPaints) {
   scene->add<Sprite>(kScreenCentre, {}, "paper.png")->setColour({0, 255, 0});
   Canvas* canvas = scene->add<Canvas>({200, 200}, {.anchor = Point{}}, Size{300, 400});
   canvas->stamp("quarters.png", kWhite, 255, std::array{Canvas::Stamp{{50, 50}}});
   shoot();
   canvas->stamp("white.png", {255, 0, 0}, 128, std::array{Canvas::Stamp{{300, 300}}});
+  // The stamp is painted with the next frame, after nothing else uses its brush.
+  assets().releaseUnused();
   shoot();
   EXPECT_EQ(at(225, 275), kRed);
   EXPECT_EQ(at(225, 225), kBlue);

@@ -125,7 +125,7 @@ std::shared_ptr<Texture> HeadlessGraphics::makeCanvas(Size size) {
   return std::make_shared<BlankTexture>(size);
 }
 
-void HeadlessGraphics::paint(Texture&, const DrawList& list) {
+void HeadlessGraphics::paint(std::shared_ptr<Texture>, std::shared_ptr<Texture>, DrawList list) {
   for (const Batch& batch : list.batches()) {
     std::vector<Point>& middles = painted.emplace_back();
     for (std::size_t index = batch.first; index < batch.first + batch.count; ++index) {

@@ -86,7 +86,7 @@ class HeadlessGraphics final : public Graphics {
   std::shared_ptr<Texture> decodePicture(const File& file) override;
   std::shared_ptr<Font> openFont(File file, int pixelSize) override;
   std::shared_ptr<Texture> makeCanvas(Size size) override;
-  void paint(Texture&, const DrawList& list) override;
+  void paint(std::shared_ptr<Texture>, std::shared_ptr<Texture>, DrawList list) override;
   void present(const DrawList&) override {}
 
   Size viewSize = kScreenSize;
